@@ -1,0 +1,54 @@
+#include "cli_registry.h"
+
+#include "version.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+void print_help(QTextStream &out)
+{
+    out << "Usage: velisto-cli COMMAND [ARGUMENTS...]\n"
+           "       velisto-cli --help | --version\n\n"
+           "The command-line companion of Velisto: checks and converts timetables and configuration.\n\n"
+           "Commands:\n";
+    for (const CliCommand &command : CliRegistry::commands()) {
+        out << "  " << command.name.leftJustified(10) << command.summary << '\n';
+        for (const QString &line : command.usage.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            out << "      " << line << '\n';
+    }
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("velisto-cli"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(velisto::version::APP_VERSION));
+
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    CliIo io{out, err};
+
+    QStringList args = app.arguments().mid(1);
+    if (args.isEmpty()) {
+        print_help(err);
+        return CLI_USAGE_ERROR;
+    }
+    const QString first = args.takeFirst();
+    if (first == QLatin1String("--help") || first == QLatin1String("-h") || first == QLatin1String("help")) {
+        print_help(out);
+        return 0;
+    }
+    if (first == QLatin1String("--version")) {
+        out << "velisto-cli " << velisto::version::APP_VERSION << " (" << velisto::version::VERSION_TYPE << ")\n";
+        return 0;
+    }
+    const CliCommand *command = CliRegistry::find(first);
+    if (!command) {
+        err << "velisto-cli: unknown command '" << first << "' (see velisto-cli --help)\n";
+        return CLI_USAGE_ERROR;
+    }
+    return command->run(args, io);
+}

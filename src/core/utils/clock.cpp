@@ -1,0 +1,29 @@
+#include "core/utils/clock.h"
+
+namespace velisto::clock {
+
+namespace {
+Source &current_source()
+{
+    static Source source;
+    return source;
+}
+} // namespace
+
+QDateTime now()
+{
+    const Source &source = current_source();
+    return source ? source() : QDateTime::currentDateTime();
+}
+
+QDate today()
+{
+    return now().date();
+}
+
+void set_source(Source source)
+{
+    current_source() = std::move(source);
+}
+
+} // namespace velisto::clock

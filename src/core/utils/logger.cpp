@@ -1,0 +1,178 @@
+#include "core/utils/logger.h"
+
+#include <spdlog/async.h>
+#include <spdlog/async_logger.h>
+#include <spdlog/pattern_formatter.h>
+#include <spdlog/sinks/dist_sink.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
+
+#include <QStringList>
+
+#if __has_include(<execinfo.h>)
+#include <execinfo.h>
+#define VELISTO_HAS_EXECINFO 1
+#endif
+
+namespace velisto::log {
+
+namespace {
+
+// spdlog has no level between info and warn, so the program's five levels are laid on its lower
+// five in order; the level names printed are the program's own (flag %*).
+spdlog::level::level_enum to_spdlog(Level level)
+{
+    switch (level) {
+    case Level::Debug:
+        return spdlog::level::trace;
+    case Level::Info:
+        return spdlog::level::debug;
+    case Level::Success:
+        return spdlog::level::info;
+    case Level::Warning:
+        return spdlog::level::warn;
+    case Level::Error:
+        return spdlog::level::err;
+    }
+    return spdlog::level::debug;
+}
+
+class LevelNameFlag final : public spdlog::custom_flag_formatter
+{
+public:
+    void format(const spdlog::details::log_msg &msg, const std::tm &, spdlog::memory_buf_t &dest) override
+    {
+        const QByteArray name = level_name(level_from_spdlog(msg.level)).toUpper().toLatin1();
+        dest.append(name.constData(), name.constData() + name.size());
+    }
+    [[nodiscard]] std::unique_ptr<custom_flag_formatter> clone() const override
+    {
+        return std::make_unique<LevelNameFlag>();
+    }
+};
+
+// Sinks come and go while the writer thread runs; the distributing sink guards its list.
+spdlog::sinks::dist_sink_mt &outputs()
+{
+    static const auto sink = std::make_shared<spdlog::sinks::dist_sink_mt>(
+        std::vector<spdlog::sink_ptr>{std::make_shared<spdlog::sinks::stderr_color_sink_mt>()});
+    return *sink;
+}
+
+std::unique_ptr<spdlog::formatter> make_formatter()
+{
+    auto formatter = std::make_unique<spdlog::pattern_formatter>();
+    formatter->add_flag<LevelNameFlag>('*').set_pattern("%Y-%m-%d %H:%M:%S.%e | %-8* | %v");
+    return formatter;
+}
+
+std::shared_ptr<spdlog::logger> make_logger()
+{
+    spdlog::init_thread_pool(8192, 1);
+    static const auto dist = std::shared_ptr<spdlog::sinks::dist_sink_mt>(&outputs(), [](auto *) {});
+    auto logger = std::make_shared<spdlog::async_logger>("velisto", spdlog::sinks_init_list{dist},
+                                                         spdlog::thread_pool(),
+                                                         spdlog::async_overflow_policy::block);
+    logger->set_formatter(make_formatter());
+    logger->set_level(spdlog::level::trace);
+    logger->flush_on(spdlog::level::err);
+    return logger;
+}
+
+spdlog::logger &logger()
+{
+    static const std::shared_ptr<spdlog::logger> instance = make_logger();
+    return *instance;
+}
+
+QString stack_trace()
+{
+#ifdef VELISTO_HAS_EXECINFO
+    void *frames[48];
+    const int count = backtrace(frames, 48);
+    char **symbols = backtrace_symbols(frames, count);
+    if (!symbols)
+        return {};
+    QStringList lines;
+    for (int i = 2; i < count; ++i)
+        lines << QStringLiteral("  at %1").arg(QString::fromLocal8Bit(symbols[i]));
+    free(symbols);
+    return lines.join(QLatin1Char('\n'));
+#else
+    return {};
+#endif
+}
+
+} // namespace
+
+void write(Level level, const QString &message)
+{
+    logger().log(to_spdlog(level), message.toStdString());
+}
+
+void debug(const QString &message) { write(Level::Debug, message); }
+void info(const QString &message) { write(Level::Info, message); }
+void success(const QString &message) { write(Level::Success, message); }
+void warning(const QString &message) { write(Level::Warning, message); }
+
+void error(const QString &message, bool with_trace)
+{
+    if (!with_trace) {
+        write(Level::Error, message);
+        return;
+    }
+    const QString trace = stack_trace();
+    write(Level::Error, trace.isEmpty() ? message : message + QLatin1Char('\n') + trace);
+}
+
+void add_sink(const std::shared_ptr<spdlog::sinks::sink> &sink)
+{
+    logger();
+    sink->set_formatter(make_formatter());
+    outputs().add_sink(sink);
+}
+
+void remove_sink(const std::shared_ptr<spdlog::sinks::sink> &sink)
+{
+    outputs().remove_sink(sink);
+}
+
+Level level_from_spdlog(int spdlog_level)
+{
+    switch (spdlog_level) {
+    case spdlog::level::trace:
+        return Level::Debug;
+    case spdlog::level::debug:
+        return Level::Info;
+    case spdlog::level::info:
+        return Level::Success;
+    case spdlog::level::warn:
+        return Level::Warning;
+    default:
+        return Level::Error;
+    }
+}
+
+QString level_name(Level level)
+{
+    switch (level) {
+    case Level::Debug:
+        return QStringLiteral("debug");
+    case Level::Info:
+        return QStringLiteral("info");
+    case Level::Success:
+        return QStringLiteral("success");
+    case Level::Warning:
+        return QStringLiteral("warning");
+    case Level::Error:
+        return QStringLiteral("error");
+    }
+    return QStringLiteral("info");
+}
+
+void flush()
+{
+    logger().flush();
+}
+
+} // namespace velisto::log

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+namespace spdlog::sinks {
+class sink;
+}
+
+// The program's one logger. Five levels: debug, info, success (between info and warning), warning
+// and error. Console output goes to stderr; file output and the in-app view are extra sinks.
+namespace velisto::log {
+
+enum class Level { Debug, Info, Success, Warning, Error };
+
+void debug(const QString &message);
+void info(const QString &message);
+void success(const QString &message);
+void warning(const QString &message);
+// With `with_trace` the record carries the current stack trace (for caught failures).
+void error(const QString &message, bool with_trace = false);
+void write(Level level, const QString &message);
+
+// Extra outputs (the file output, the in-app log view). Sinks see records at every level; the
+// level of a record is readable through level_from_spdlog.
+void add_sink(const std::shared_ptr<spdlog::sinks::sink> &sink);
+void remove_sink(const std::shared_ptr<spdlog::sinks::sink> &sink);
+[[nodiscard]] Level level_from_spdlog(int spdlog_level);
+[[nodiscard]] QString level_name(Level level);
+
+// Blocks until queued records have reached every sink (tests and shutdown).
+void flush();
+
+} // namespace velisto::log
