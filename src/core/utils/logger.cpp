@@ -3,11 +3,16 @@
 #include <spdlog/async.h>
 #include <spdlog/async_logger.h>
 #include <spdlog/pattern_formatter.h>
+#include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/dist_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
 #include <QStringList>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 #if __has_include(<execinfo.h>)
 #include <execinfo.h>
@@ -51,11 +56,58 @@ public:
     }
 };
 
+// The writer thread handles records and flush requests in order, so when it reaches the flush
+// posted by flush() every earlier record has reached every sink. This sink counts the flushes the
+// writer has done; flush() waits for its own ticket. Only flush() and error() post flushes (no
+// automatic flush level), so tickets and completed flushes match one to one.
+class FlushBarrier final : public spdlog::sinks::base_sink<std::mutex>
+{
+public:
+    quint64 post(spdlog::logger &target)
+    {
+        const std::lock_guard lock(m_post_mutex);
+        const quint64 ticket = ++m_requested;
+        target.flush();
+        return ticket;
+    }
+
+    void wait(quint64 ticket)
+    {
+        std::unique_lock lock(m_done_mutex);
+        m_done.wait_for(lock, std::chrono::seconds(5), [&] { return m_completed >= ticket; });
+    }
+
+protected:
+    void sink_it_(const spdlog::details::log_msg &) override {}
+    void flush_() override
+    {
+        {
+            const std::lock_guard lock(m_done_mutex);
+            ++m_completed;
+        }
+        m_done.notify_all();
+    }
+
+private:
+    std::mutex m_post_mutex;
+    quint64 m_requested = 0;
+    std::mutex m_done_mutex;
+    std::condition_variable m_done;
+    quint64 m_completed = 0;
+};
+
+FlushBarrier &barrier()
+{
+    static const auto sink = std::make_shared<FlushBarrier>();
+    return *sink;
+}
+
 // Sinks come and go while the writer thread runs; the distributing sink guards its list.
 spdlog::sinks::dist_sink_mt &outputs()
 {
-    static const auto sink = std::make_shared<spdlog::sinks::dist_sink_mt>(
-        std::vector<spdlog::sink_ptr>{std::make_shared<spdlog::sinks::stderr_color_sink_mt>()});
+    static const auto sink = std::make_shared<spdlog::sinks::dist_sink_mt>(std::vector<spdlog::sink_ptr>{
+        std::make_shared<spdlog::sinks::stderr_color_sink_mt>(),
+        std::shared_ptr<FlushBarrier>(&barrier(), [](auto *) {})});
     return *sink;
 }
 
@@ -75,7 +127,7 @@ std::shared_ptr<spdlog::logger> make_logger()
                                                          spdlog::async_overflow_policy::block);
     logger->set_formatter(make_formatter());
     logger->set_level(spdlog::level::trace);
-    logger->flush_on(spdlog::level::err);
+    logger->flush_on(spdlog::level::off);
     return logger;
 }
 
@@ -117,12 +169,10 @@ void warning(const QString &message) { write(Level::Warning, message); }
 
 void error(const QString &message, bool with_trace)
 {
-    if (!with_trace) {
-        write(Level::Error, message);
-        return;
-    }
-    const QString trace = stack_trace();
+    const QString trace = with_trace ? stack_trace() : QString();
     write(Level::Error, trace.isEmpty() ? message : message + QLatin1Char('\n') + trace);
+    // Errors reach the disk at once (without waiting for them here).
+    barrier().post(logger());
 }
 
 void add_sink(const std::shared_ptr<spdlog::sinks::sink> &sink)
@@ -172,7 +222,7 @@ QString level_name(Level level)
 
 void flush()
 {
-    logger().flush();
+    barrier().wait(barrier().post(logger()));
 }
 
 } // namespace velisto::log

@@ -1,0 +1,380 @@
+#include "core/config/config_manager.h"
+
+#include "core/config/config_sections.h"
+#include "core/utils/atomic_file.h"
+#include "core/utils/clock.h"
+#include "core/utils/json_variant.h"
+#include "core/utils/logger.h"
+#include "version.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGuiApplication>
+
+namespace velisto::config {
+
+namespace {
+
+constexpr int BANNER_WIDTH = 80;
+
+// " Velisto <version>-<type> " centred in a field of '#'; an odd remainder goes to the right.
+QString banner()
+{
+    const QString title = QStringLiteral(" Velisto %1-%2 ")
+                              .arg(QString::fromLatin1(version::APP_VERSION), QString::fromLatin1(version::VERSION_TYPE));
+    const int fill = std::max(0, BANNER_WIDTH - static_cast<int>(title.size()));
+    const int left = fill / 2;
+    return QString(left, QLatin1Char('#')) + title + QString(fill - left, QLatin1Char('#'));
+}
+
+QString general_font_family()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("Microsoft YaHei");
+#else
+    return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+#endif
+}
+
+QStringList split_key(const QString &key)
+{
+    const QStringList parts = key.split(QLatin1Char('.'));
+    for (const QString &part : parts) {
+        if (part.isEmpty())
+            return {};
+    }
+    return parts;
+}
+
+} // namespace
+
+ConfigManager::ConfigManager(const QString &directory, const QString &filename, QObject *parent)
+    : QObject(parent)
+    , m_directory(directory)
+    , m_filename(filename)
+    , m_locked_keys(std::make_shared<QSet<QString>>())
+    , m_root(new ConfigBaseModel(root_schema(), this))
+{
+    bind();
+}
+
+QString ConfigManager::file_path() const
+{
+    return QDir(m_directory).filePath(m_filename);
+}
+
+void ConfigManager::bind()
+{
+    m_root->bind_runtime_context({}, m_locked_keys, [this] { Q_EMIT configChanged(); });
+}
+
+ConfigBaseModel &ConfigManager::section(const QString &name) const
+{
+    ConfigBaseModel *node = m_root->child(name);
+    Q_ASSERT_X(node, "ConfigManager::section", "no such section");
+    return *node;
+}
+
+// 1. An existing file is read and validated as a whole; any failure rejects all of it.
+// 2. On success the tree takes its values, then the version stamp, an empty font and past
+//    reschedule days are corrected and the banner is logged.
+// 3. The tree is saved, so the file always ends complete and current. A rejected file is first
+//    renamed aside so that nothing the user had is lost.
+LoadResult ConfigManager::load_config()
+{
+    const QString file = file_path();
+    LoadResult result = LoadResult::Missing;
+    if (QFileInfo::exists(file)) {
+        QString error;
+        const auto text = files::read_all(file, &error);
+        if (text && apply_file(*text, &error)) {
+            result = LoadResult::Loaded;
+        } else {
+            log::warning(QStringLiteral("Load config failed: %1, use default config").arg(error));
+            keep_aside_invalid_file();
+            result = LoadResult::Rejected;
+        }
+    }
+    save(false);
+    return result;
+}
+
+bool ConfigManager::apply_file(const QByteArray &text, QString *error)
+{
+    const auto parsed = json::parse(text, error);
+    if (!parsed)
+        return false;
+    Json validated;
+    try {
+        validated = validate_record(root_schema(), *parsed, {});
+    } catch (const ValidationError &e) {
+        *error = e.message();
+        return false;
+    }
+    m_root->reset(validated);
+    bind();
+    correct_loaded_tree();
+    Q_EMIT configChanged();
+    return true;
+}
+
+void ConfigManager::correct_loaded_tree()
+{
+    ConfigBaseModel &app_section = app();
+    const QString stored_version = app_section.get<QString>(QStringLiteral("version"));
+    const QString stored_channel = app_section.get<QString>(QStringLiteral("channel"));
+    const QString current_version = QString::fromLatin1(version::APP_VERSION);
+    const QString current_channel = QString::fromLatin1(version::VERSION_TYPE);
+    if (stored_version != current_version || stored_channel != current_channel) {
+        log::warning(QStringLiteral("Config version mismatch: %1 %2!= %3 %4")
+                         .arg(stored_version, stored_channel, current_version, current_channel));
+        app_section.edit(QStringLiteral("version")) = version::APP_VERSION;
+        app_section.edit(QStringLiteral("channel")) = version::VERSION_TYPE;
+    }
+
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())
+        && preferences().get<QString>(QStringLiteral("font")).isEmpty()) {
+        preferences().edit(QStringLiteral("font")) = json::std_str(general_font_family());
+    }
+
+    // Dates are "yyyy-mm-dd", so text order is date order; today's entry stays.
+    const std::string today = json::std_str(clock::today().toString(QStringLiteral("yyyy-MM-dd")));
+    Json &days = schedule().edit(QStringLiteral("reschedule_day"));
+    for (auto it = days.begin(); it != days.end();) {
+        if (it.key() < today)
+            it = days.erase(it);
+        else
+            ++it;
+    }
+    log::info(QStringLiteral("Cleaned useless configs."));
+
+    log::info(QStringLiteral("%1 \nloaded config: %2").arg(banner(), file_path()));
+}
+
+void ConfigManager::keep_aside_invalid_file()
+{
+    const QString file = file_path();
+    const QString stamp = clock::now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString target = QStringLiteral("%1.invalid-%2").arg(file, stamp);
+    for (int n = 2; QFileInfo::exists(target); ++n)
+        target = QStringLiteral("%1.invalid-%2-%3").arg(file, stamp).arg(n);
+    if (QFile::rename(file, target) || QFile::copy(file, target))
+        log::warning(QStringLiteral("Kept the unreadable config file as %1").arg(target));
+    else
+        log::warning(QStringLiteral("Could not keep the unreadable config file %1 aside").arg(file));
+}
+
+bool ConfigManager::save(bool silent)
+{
+    const QString file = file_path();
+    QString error;
+    if (!QDir().mkpath(m_directory)) {
+        log::error(QStringLiteral("Save config failed: cannot create folder %1").arg(m_directory));
+        return false;
+    }
+    if (!files::write_atomic(file, json::dump(m_root->to_json()), &error)) {
+        log::error(QStringLiteral("Save config failed: %1").arg(error));
+        return false;
+    }
+    if (!silent)
+        log::success(QStringLiteral("Save config success: %1").arg(file));
+    return true;
+}
+
+Json ConfigManager::value(const QString &dotted) const
+{
+    const QStringList parts = split_key(dotted);
+    if (parts.isEmpty())
+        return nullptr;
+    ConfigBaseModel *node = m_root;
+    qsizetype i = 0;
+    while (i < parts.size() - 1) {
+        ConfigBaseModel *next = node->child(parts[i]);
+        if (!next)
+            break;
+        node = next;
+        ++i;
+    }
+    Json current = node->value(parts[i++]);
+    for (; i < parts.size(); ++i) {
+        if (!current.is_object())
+            return nullptr;
+        const auto found = current.find(json::std_str(parts[i]));
+        if (found == current.end())
+            return nullptr;
+        current = *found;
+    }
+    return current;
+}
+
+AssignResult ConfigManager::assign(const QString &dotted, const Json &value)
+{
+    return m_root->assign_path(dotted, value);
+}
+
+void ConfigManager::edit(const QString &dotted, const std::function<void(Json &)> &change)
+{
+    const int dot = dotted.lastIndexOf(QLatin1Char('.'));
+    ConfigBaseModel *node = m_root->node_at(dot < 0 ? QString() : dotted.left(dot));
+    const QString field = dotted.mid(dot + 1);
+    if (!node || !node->has_field(field) || node->child(field)) {
+        log::warning(QStringLiteral("Cannot edit config key %1: it is not a map or list field").arg(dotted));
+        return;
+    }
+    change(node->edit(field));
+    node->notify_changed();
+}
+
+void ConfigManager::lock(const QStringList &keys)
+{
+    for (const QString &key : keys)
+        m_locked_keys->insert(key);
+    log::info(QStringLiteral("Locked config keys: %1").arg(keys.join(QStringLiteral(", "))));
+}
+
+void ConfigManager::unlock(const QStringList &keys)
+{
+    for (const QString &key : keys)
+        m_locked_keys->remove(key);
+    log::info(QStringLiteral("Unlocked config keys: %1").arg(keys.join(QStringLiteral(", "))));
+}
+
+bool ConfigManager::isKeyLocked(const QString &key) const
+{
+    return m_locked_keys->contains(key);
+}
+
+QVariantMap ConfigManager::data() const
+{
+    return m_root->to_variant_map();
+}
+
+bool ConfigManager::set(const QString &key, const QVariant &value)
+{
+    QString error;
+    if (set_json(key, json::from_variant(value), &error))
+        return true;
+    if (!error.isEmpty()) {
+        log::warning(QStringLiteral("Failed to set config key %1: %2").arg(key, error));
+        Q_EMIT errorOccurred(error);
+    }
+    return false;
+}
+
+bool ConfigManager::set_json(const QString &key, const Json &value, QString *error)
+{
+    if (m_locked_keys->contains(key)) {
+        log::warning(QStringLiteral("Attempt to modify locked config key: %1. Blocked.").arg(key));
+        return false;
+    }
+    const QStringList parts = split_key(key);
+    if (parts.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("Invalid config key: \"%1\"").arg(key);
+        return false;
+    }
+
+    // Walk through records; the node reached is either the record holding the last part, or a
+    // record whose map field holds it (one level into a map, no deeper).
+    ConfigBaseModel *node = m_root;
+    qsizetype i = 0;
+    while (i < parts.size() - 1) {
+        ConfigBaseModel *next = node->child(parts[i]);
+        if (!next)
+            break;
+        node = next;
+        ++i;
+    }
+
+    if (i == parts.size() - 1) {
+        const QString &field = parts.last();
+        if (node->child(field) == nullptr && node->value(field).is_null() && !node->has_field(field)) {
+            if (error)
+                *error = QStringLiteral("Unknown config key: %1").arg(key);
+            return false;
+        }
+        if (node->value(field) == value)
+            return true;
+        const AssignResult result = node->assign(field, value);
+        if (!result.ok() && result.status != AssignStatus::Locked && error)
+            *error = result.error;
+        return result.ok();
+    }
+
+    const QString &map_field = parts[i];
+    if (i != parts.size() - 2 || node->child(map_field) || !node->value(map_field).is_object()) {
+        if (error)
+            *error = QStringLiteral("Unknown config key: %1").arg(key);
+        return false;
+    }
+    std::string entry_key = json::std_str(parts.last());
+    Json entry = value;
+    if (const Field *declared = node->schema().field(map_field); declared && node->schema().validating) {
+        // Validating sections check a map entry against the map's value type (and key type).
+        try {
+            const Json checked = validate(declared->type, Json{{entry_key, value}}, node->full_key(map_field));
+            entry_key = checked.begin().key();
+            entry = checked.begin().value();
+        } catch (const ValidationError &e) {
+            if (error)
+                *error = e.message();
+            return false;
+        }
+    }
+    Json &map = node->edit(map_field);
+    if (const auto found = map.find(entry_key); found != map.end() && *found == entry)
+        return true;
+    map[entry_key] = entry;
+    node->notify_changed();
+    return true;
+}
+
+bool ConfigManager::setPlugin(const QString &plugin_id, const QString &key, const QVariant &value)
+{
+    QString error;
+    if (set_plugin_json(plugin_id, key, json::from_variant(value), &error))
+        return true;
+    log::warning(QStringLiteral("Failed to set plugin config key %1 of %2: %3").arg(key, plugin_id, error));
+    Q_EMIT errorOccurred(error);
+    return false;
+}
+
+bool ConfigManager::set_plugin_json(const QString &plugin_id, const QString &key, const Json &value, QString *error)
+{
+    const QStringList parts = split_key(key);
+    if (plugin_id.isEmpty() || parts.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("Invalid plugin config key: \"%1\" of \"%2\"").arg(key, plugin_id);
+        return false;
+    }
+
+    {
+        Json &configs = plugins().edit(QStringLiteral("configs"));
+        Json *node = &configs[json::std_str(plugin_id)];
+        if (!node->is_object())
+            *node = Json::object();
+        for (qsizetype i = 0; i < parts.size() - 1; ++i) {
+            Json &next = (*node)[json::std_str(parts[i])];
+            if (!next.is_object())
+                next = Json::object();
+            node = &next;
+        }
+        (*node)[json::std_str(parts.last())] = value;
+    }
+
+    if (m_plugin_models) {
+        if (ConfigBaseModel *model = m_plugin_models(plugin_id)) {
+            const AssignResult result = model->assign_path(key, value);
+            if (!result.ok() && result.status != AssignStatus::Locked)
+                log::warning(QStringLiteral("Failed to update runtime model for %1: %2").arg(plugin_id, result.error));
+        }
+    }
+
+    Q_EMIT configChanged();
+    return true;
+}
+
+} // namespace velisto::config

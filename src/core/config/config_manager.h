@@ -1,0 +1,127 @@
+#pragma once
+
+#include "core/config/config_base_model.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantMap>
+
+#include <functional>
+
+namespace velisto::config {
+
+enum class LoadResult {
+    Loaded,   // the file was read and validated; the tree now holds its values
+    Missing,  // no file: the defaults stay
+    Rejected, // unreadable or invalid: the defaults stay, the file was kept aside
+};
+
+// Owns the configuration tree and its file (configs/configs.json), the set of locked keys, and is
+// the QML face of the configuration (context property `Configs`).
+//
+// Backend code reads through the section nodes or by dotted path and writes by assignment:
+//     configs.schedule().get<int>("time_offset");
+//     configs.get<int>("schedule.time_offset");
+//     configs.assign("schedule.time_offset", 30);            // locks, validation, configChanged
+//     configs.edit("schedule.class_swap", [](Json &swap) { swap["date"] = "2026-09-01"; });
+// Listen for changes with configChanged() (argument-less, once per accepted change). A load
+// replaces every value but keeps the node objects, so section references stay valid.
+class ConfigManager : public QObject
+{
+    Q_OBJECT
+    /// A fresh, complete copy of the tree as nested maps and lists, keyed as in the file.
+    Q_PROPERTY(QVariantMap data READ data NOTIFY configChanged)
+
+public:
+    explicit ConfigManager(const QString &directory, const QString &filename = QStringLiteral("configs.json"),
+                           QObject *parent = nullptr);
+
+    [[nodiscard]] QString path() const { return m_directory; }
+    [[nodiscard]] QString filename() const { return m_filename; }
+    [[nodiscard]] QString file_path() const;
+
+    // Reads, validates and corrects the file, then saves it (see the .cpp for the steps).
+    LoadResult load_config();
+    // Writes the whole tree; false (and logged) on failure.
+    bool save(bool silent = false);
+
+    // Sections of the live tree.
+    [[nodiscard]] ConfigBaseModel &root() { return *m_root; }
+    [[nodiscard]] const ConfigBaseModel &root() const { return *m_root; }
+    [[nodiscard]] ConfigBaseModel &section(const QString &name) const;
+    [[nodiscard]] ConfigBaseModel &app() const { return section(QStringLiteral("app")); }
+    [[nodiscard]] ConfigBaseModel &locale() const { return section(QStringLiteral("locale")); }
+    [[nodiscard]] ConfigBaseModel &schedule() const { return section(QStringLiteral("schedule")); }
+    [[nodiscard]] ConfigBaseModel &preferences() const { return section(QStringLiteral("preferences")); }
+    [[nodiscard]] ConfigBaseModel &interactions() const { return section(QStringLiteral("interactions")); }
+    [[nodiscard]] ConfigBaseModel &plugins() const { return section(QStringLiteral("plugins")); }
+    [[nodiscard]] ConfigBaseModel &network() const { return section(QStringLiteral("network")); }
+    [[nodiscard]] ConfigBaseModel &notifications() const { return section(QStringLiteral("notifications")); }
+
+    // The value at a dotted path: record fields first, then keys inside map values
+    // ("schedule.reschedule_day.2026-09-01"); null when nothing is there.
+    [[nodiscard]] Json value(const QString &dotted) const;
+    // A typed read; a value of another type reads as the declared default (or T{}).
+    template<typename T>
+    [[nodiscard]] T get(const QString &dotted) const;
+    // Assignment to a record field by dotted path (the five steps of ConfigBaseModel::assign).
+    AssignResult assign(const QString &dotted, const Json &value);
+    // Edits a map or list field in place and announces it once (no lock test: not an assignment).
+    void edit(const QString &dotted, const std::function<void(Json &)> &change);
+
+    // Locks are exact dotted keys, in memory only.
+    void lock(const QStringList &keys);
+    void lock(const QString &key) { lock(QStringList{key}); }
+    void unlock(const QStringList &keys);
+    void unlock(const QString &key) { unlock(QStringList{key}); }
+    [[nodiscard]] const LockSet &locked_keys() const { return m_locked_keys; }
+
+    // The settings model registered for a plugin (the plugin API installs the lookup); setPlugin
+    // mirrors its writes into it.
+    using PluginModelLookup = std::function<ConfigBaseModel *(const QString &plugin_id)>;
+    void set_plugin_model_lookup(PluginModelLookup lookup) { m_plugin_models = std::move(lookup); }
+
+    [[nodiscard]] QVariantMap data() const;
+
+    // Writes one key by dotted path. True when the value is stored or already equal; false when
+    // the key is locked, names no field, or the value fails validation (then errorOccurred).
+    Q_INVOKABLE bool set(const QString &key, const QVariant &value);
+    // Writes one key of a plugin's settings map (plugins.configs[plugin_id]), creating maps on the
+    // way; false only for an empty key.
+    Q_INVOKABLE bool setPlugin(const QString &plugin_id, const QString &key, const QVariant &value);
+    Q_INVOKABLE bool isKeyLocked(const QString &key) const;
+
+    // The same write as set() for backend callers that hold JSON; fills `error` on failure.
+    bool set_json(const QString &key, const Json &value, QString *error = nullptr);
+    bool set_plugin_json(const QString &plugin_id, const QString &key, const Json &value, QString *error = nullptr);
+
+Q_SIGNALS:
+    void configChanged();
+    // A set() or setPlugin() from QML failed; the text says why.
+    void errorOccurred(const QString &message);
+
+private:
+    void bind();
+    [[nodiscard]] bool apply_file(const QByteArray &text, QString *error);
+    void correct_loaded_tree();
+    void keep_aside_invalid_file();
+
+    QString m_directory;
+    QString m_filename;
+    LockSet m_locked_keys;
+    ConfigBaseModel *m_root;
+    PluginModelLookup m_plugin_models;
+};
+
+template<typename T>
+T ConfigManager::get(const QString &dotted) const
+{
+    const int dot = dotted.lastIndexOf(QLatin1Char('.'));
+    if (ConfigBaseModel *node = m_root->node_at(dot < 0 ? QString() : dotted.left(dot)))
+        return node->get<T>(dotted.mid(dot + 1));
+    return convert<T>(value(dotted)).value_or(T{});
+}
+
+} // namespace velisto::config
