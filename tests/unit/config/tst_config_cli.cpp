@@ -1,0 +1,95 @@
+#include "core/utils/json_value.h"
+#include "version.h"
+
+#include "temp_root.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QtTest>
+
+using velisto::json::Json;
+
+class TestConfigCli : public QObject
+{
+    Q_OBJECT
+
+    struct Result
+    {
+        int exit_code = -1;
+        QString out;
+    };
+
+    static Result run_cli(const QStringList &args)
+    {
+        QProcess process;
+        process.start(QStringLiteral(VELISTO_CLI_PATH), args);
+        if (!process.waitForFinished(30000))
+            return {};
+        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput())};
+    }
+
+private Q_SLOTS:
+    void checkReportsAndCorrects_data()
+    {
+        QTest::addColumn<QByteArray>("file"); // null: no file
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("expectedLine");
+        QTest::addRow("missing") << QByteArray() << 0 << "configs.json: missing, written with defaults";
+        QTest::addRow("older stamp") << QByteArray(R"({"app": {"version": "1.0.0", "channel": "beta"}})") << 0
+                                     << QStringLiteral("warning: Config version mismatch: 1.0.0 beta!= %1 %2")
+                                            .arg(QString::fromLatin1(velisto::version::APP_VERSION),
+                                                 QString::fromLatin1(velisto::version::VERSION_TYPE));
+        QTest::addRow("enum outside list") << QByteArray(R"({"preferences": {"widgets_layer": "sideways"}})") << 1
+                                           << "configs.json: rejected, the program would run on the defaults";
+        QTest::addRow("bad JSON") << QByteArray("{") << 1 << "warning: Load config failed: ";
+    }
+    void checkReportsAndCorrects()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, exitCode);
+        QFETCH(QString, expectedLine);
+        TempRoot root;
+        if (!file.isNull())
+            QVERIFY(root.write(QStringLiteral("configs/configs.json"), file));
+
+        const Result result = run_cli({QStringLiteral("config"), QStringLiteral("check"), QStringLiteral("--root"), root.path()});
+        QVERIFY2(result.out.contains(expectedLine), qPrintable(result.out));
+        QCOMPARE(result.exit_code, exitCode);
+
+        const auto saved = velisto::json::parse(root.read(QStringLiteral("configs/configs.json")));
+        QVERIFY(saved.has_value());
+        QCOMPARE((*saved)["app"]["version"].get<std::string>(), std::string(velisto::version::APP_VERSION));
+        const QStringList aside = QDir(root.filePath(QStringLiteral("configs")))
+                                      .entryList({QStringLiteral("configs.json.invalid-*")}, QDir::Files);
+        QCOMPARE(aside.size(), exitCode == 0 ? 0 : 1);
+        if (exitCode != 0)
+            QCOMPARE(root.read(QStringLiteral("configs/") + aside.first()), file);
+    }
+
+    void checkCleansPastDays()
+    {
+        TempRoot root;
+        root.write(QStringLiteral("configs/configs.json"),
+                   R"({"schedule": {"reschedule_day": {"2000-01-01": 1, "2999-12-31": 2}}})");
+        QCOMPARE(run_cli({QStringLiteral("config"), QStringLiteral("check"), QStringLiteral("--root"), root.path()}).exit_code, 0);
+        const Json days = (*velisto::json::parse(root.read(QStringLiteral("configs/configs.json"))))["schedule"]["reschedule_day"];
+        QCOMPARE(days, Json({{"2999-12-31", 2}}));
+    }
+
+    void badUsage_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addRow("no subcommand") << QStringList{"config"};
+        QTest::addRow("unknown subcommand") << QStringList{"config", "fix"};
+        QTest::addRow("unknown option") << QStringList{"config", "check", "--force"};
+        QTest::addRow("missing root") << QStringList{"config", "check", "--root", "/nonexistent/velisto-root"};
+    }
+    void badUsage()
+    {
+        QFETCH(QStringList, args);
+        QCOMPARE(run_cli(args).exit_code, 2);
+    }
+};
+
+QTEST_MAIN(TestConfigCli)
+#include "tst_config_cli.moc"
