@@ -1,0 +1,26 @@
+# Translation catalogues: the .ts sources live in assets/locales/, and the build compiles each into
+# assets/locales/<locale>.qm beside it, where the program looks for them at run time.
+# `cmake --build <dir> --target update_translations` rescans the sources (C++ and QML) with lupdate;
+# scripts/update-translations does that and lists what still needs a translation.
+set(VELISTO_TS_FILES
+    ${PROJECT_SOURCE_DIR}/assets/locales/en_US.ts
+    ${PROJECT_SOURCE_DIR}/assets/locales/zh_CN.ts)
+set_source_files_properties(${VELISTO_TS_FILES} PROPERTIES OUTPUT_LOCATION ${PROJECT_SOURCE_DIR}/assets/locales)
+
+# lupdate reads only the files it is given, and the QML is loaded from disk rather than compiled
+# into a target, so the scan list names every C++ and QML source explicitly.
+file(GLOB_RECURSE VELISTO_TRANSLATABLE_SOURCES CONFIGURE_DEPENDS
+    ${PROJECT_SOURCE_DIR}/src/core/*.cpp ${PROJECT_SOURCE_DIR}/src/core/*.h
+    ${PROJECT_SOURCE_DIR}/src/tessui/*.cpp ${PROJECT_SOURCE_DIR}/src/tessui/*.h
+    ${PROJECT_SOURCE_DIR}/src/plugins/*.cpp ${PROJECT_SOURCE_DIR}/src/plugins/*.h
+    ${PROJECT_SOURCE_DIR}/src/plugins/*.qml ${PROJECT_SOURCE_DIR}/src/qml/*.qml
+    ${PROJECT_SOURCE_DIR}/src/themes/*.qml)
+
+qt_add_lupdate(velisto_core
+    TS_FILES ${VELISTO_TS_FILES}
+    SOURCES ${VELISTO_TRANSLATABLE_SOURCES}
+    OPTIONS -locations none -no-obsolete)
+qt_add_lrelease(velisto_core
+    TS_FILES ${VELISTO_TS_FILES}
+    OPTIONS -silent
+    QM_FILES_OUTPUT_VARIABLE VELISTO_QM_FILES)

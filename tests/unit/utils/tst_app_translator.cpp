@@ -1,0 +1,145 @@
+#include "core/config/config_manager.h"
+#include "core/utils/app_translator.h"
+#include "temp_root.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+using velisto::config::ConfigManager;
+
+namespace {
+
+// Stands in for the window host's catalogue: translates every text of its context.
+class HostTranslator final : public QTranslator
+{
+public:
+    explicit HostTranslator(QString locale_name)
+        : m_locale_name(std::move(locale_name))
+    {
+    }
+    QString translate(const char *context, const char *source_text, const char *, int) const override
+    {
+        return QByteArray(context) == "NotificationService" || QByteArray(context) == "TessUI"
+                   ? QStringLiteral("host-%1:").arg(m_locale_name) + QString::fromUtf8(source_text)
+                   : QString();
+    }
+    [[nodiscard]] bool isEmpty() const override { return false; }
+
+private:
+    QString m_locale_name;
+};
+
+QString translated(const char *context, const char *text)
+{
+    return QCoreApplication::translate(context, text);
+}
+
+} // namespace
+
+class TestAppTranslator : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TempRoot> m_root;
+    std::unique_ptr<ConfigManager> m_configs;
+    std::unique_ptr<AppTranslator> m_translator;
+    int m_host_translators_made = 0;
+
+private Q_SLOTS:
+    void init()
+    {
+        m_root = std::make_unique<TempRoot>();
+        m_configs = std::make_unique<ConfigManager>(m_root->filePath(QStringLiteral("configs")));
+        m_host_translators_made = 0;
+        m_translator = std::make_unique<AppTranslator>(m_configs.get(), [this](const QLocale &locale) {
+            ++m_host_translators_made;
+            return std::make_unique<HostTranslator>(locale.name());
+        });
+    }
+
+    void cleanup()
+    {
+        m_translator.reset();
+        m_configs.reset();
+        m_root.reset();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
+    void chinese_catalogue_is_built()
+    {
+        QVERIFY(QFileInfo(AppTranslator::catalogue_path(QStringLiteral("zh_CN"))).isFile());
+        QVERIFY(QFileInfo(AppTranslator::catalogue_path(QStringLiteral("en_US"))).isFile());
+    }
+
+    void switching_installs_the_catalogue_and_records_it()
+    {
+        QSignalSpy changed(m_translator.get(), &AppTranslator::languageChanged);
+        m_translator->setLanguage(QStringLiteral("zh_CN"));
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.at(0).at(0).toString(), QStringLiteral("zh_CN"));
+        QCOMPARE(m_translator->getLanguage(), QStringLiteral("zh_CN"));
+        QCOMPARE(m_configs->get<QString>(QStringLiteral("locale.language")), QStringLiteral("zh_CN"));
+        QCOMPARE(QLocale().name(), QStringLiteral("zh_CN"));
+        // The program's catalogue is consulted before the host's.
+        QCOMPARE(translated("NotificationService", "Select Notification Sound"), QStringLiteral("选择通知提示音"));
+        QCOMPARE(m_translator->tr(QStringLiteral("NotificationService"), QStringLiteral("Select Notification Sound")),
+                 QStringLiteral("选择通知提示音"));
+        // Texts only the host knows come from the host.
+        QCOMPARE(translated("TessUI", "Close"), QStringLiteral("host-zh_CN:Close"));
+    }
+
+    void switching_twice_leaves_one_translator_of_each()
+    {
+        m_translator->setLanguage(QStringLiteral("zh_CN"));
+        QPointer<QTranslator> first_program = m_translator->program_translator();
+        QPointer<QTranslator> first_host = m_translator->host_translator();
+        m_translator->setLanguage(QStringLiteral("en_US"));
+        QVERIFY(first_program.isNull());
+        QVERIFY(first_host.isNull());
+        QCOMPARE(m_host_translators_made, 2);
+        QCOMPARE(translated("NotificationService", "Select Notification Sound"),
+                 QStringLiteral("host-en_US:Select Notification Sound"));
+        QCOMPARE(translated("TessUI", "Close"), QStringLiteral("host-en_US:Close"));
+        QCOMPARE(m_translator->getLanguage(), QStringLiteral("en_US"));
+    }
+
+    void missing_catalogue_still_switches_the_locale()
+    {
+        QSignalSpy changed(m_translator.get(), &AppTranslator::languageChanged);
+        m_translator->setLanguage(QStringLiteral("fr_FR"));
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(m_translator->getLanguage(), QStringLiteral("fr_FR"));
+        QCOMPARE(QLocale().name(), QStringLiteral("fr_FR"));
+        QCOMPARE(m_translator->tr(QStringLiteral("ScheduleRuntime"), QStringLiteral("Class Started")),
+                 QStringLiteral("Class Started"));
+    }
+
+    void locked_language_changes_nothing()
+    {
+        m_translator->setLanguage(QStringLiteral("en_US"));
+        m_configs->lock(QStringLiteral("locale.language"));
+        QSignalSpy changed(m_translator.get(), &AppTranslator::languageChanged);
+        QPointer<QTranslator> program = m_translator->program_translator();
+        m_translator->setLanguage(QStringLiteral("zh_CN"));
+        QCOMPARE(changed.size(), 0);
+        QCOMPARE(m_translator->getLanguage(), QStringLiteral("en_US"));
+        QCOMPARE(QLocale().name(), QStringLiteral("en_US"));
+        QCOMPARE(m_translator->program_translator(), program.data());
+        QCOMPARE(translated("NotificationService", "Select Notification Sound"),
+                 QStringLiteral("host-en_US:Select Notification Sound"));
+    }
+
+    void system_language_has_qt_form()
+    {
+        QCOMPARE(m_translator->getSystemLanguage(), QLocale::system().name());
+        QVERIFY(m_translator->getSystemLanguage().contains(QLatin1Char('_'))
+                || m_translator->getSystemLanguage() == QStringLiteral("C"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAppTranslator)
+#include "tst_app_translator.moc"
