@@ -1,0 +1,133 @@
+#include "core/schedule/schedule_snapshot.h"
+
+#include "core/utils/json_variant.h"
+
+#include <cmath>
+
+namespace velisto {
+
+using json::Json;
+
+ScheduleSnapshot compute_snapshot(const ScheduleServices &services, const ScheduleIndex &index,
+                                  const QDateTime &moment, qint64 prep_min)
+{
+    ScheduleSnapshot snapshot;
+    const QDate date = moment.date();
+    snapshot.day_of_week = date.dayOfWeek();
+    snapshot.week = ScheduleServices::get_week_number(index.start_date(), date);
+    snapshot.week_of_cycle = ScheduleServices::get_cycle_week(snapshot.week, index.cycle_length());
+
+    snapshot.day = services.get_day_entries(index, moment);
+    if (!snapshot.day)
+        return snapshot;
+    const ResolvedDay &day = *snapshot.day;
+    const QList<Entry> &entries = day.timeline.entries;
+    const int now_ms = time_of_day_ms(moment);
+
+    const qsizetype current = ScheduleServices::current_position(day, now_ms);
+    const QList<qsizetype> all = ScheduleServices::all_positions(day);
+    snapshot.all_entries.reserve(all.size());
+    for (const qsizetype position : all) {
+        snapshot.all_entries.append(entries[position]);
+        if (day.spans[position].start > now_ms)
+            snapshot.next_entries.append(entries[position]);
+    }
+    const qsizetype first_next = [&]() -> qsizetype {
+        for (const qsizetype position : all) {
+            if (day.spans[position].start > now_ms)
+                return position;
+        }
+        return -1;
+    }();
+
+    if (current >= 0) {
+        snapshot.current_entry = entries[current];
+        snapshot.remaining_time = std::chrono::milliseconds(std::max(0, day.spans[current].end - now_ms));
+        snapshot.current_title = entries[current].title;
+        if (entries[current].subjectId)
+            snapshot.current_subject = ScheduleServices::get_subject(*entries[current].subjectId,
+                                                                     index.schedule().subjects);
+    } else if (first_next >= 0) {
+        snapshot.remaining_time = std::chrono::milliseconds(std::max(0, day.spans[first_next].start - now_ms));
+    }
+
+    const qint64 whole_seconds = (now_ms / 1000) * 1000;
+    if (first_next >= 0 && day.spans[first_next].start - prep_min * 60 * 1000 <= whole_seconds)
+        snapshot.current_status = EntryType::Preparation;
+    else if (current >= 0)
+        snapshot.current_status = entries[current].type;
+    else
+        snapshot.current_status = EntryType::Free;
+
+    snapshot.progress = progress_of(current >= 0 ? std::optional<TimeSpan>(day.spans[current]) : std::nullopt, now_ms);
+    return snapshot;
+}
+
+double progress_of(const std::optional<TimeSpan> &current, int time_of_day)
+{
+    if (!current || !current->readable() || time_of_day >= current->end)
+        return 1.0;
+    if (time_of_day <= current->start)
+        return 0.0;
+    const double fraction = double(time_of_day - current->start) / double(current->end - current->start);
+    return std::round(fraction * 100.0) / 100.0;
+}
+
+Json entry_json(const std::optional<Entry> &entry)
+{
+    return entry ? Json(*entry) : Json::object();
+}
+
+Json subject_json(const std::optional<Subject> &subject)
+{
+    return subject ? Json(*subject) : Json::object();
+}
+
+Json entries_json(const QList<Entry> &entries)
+{
+    Json list = Json::array();
+    for (const Entry &entry : entries)
+        list.push_back(entry);
+    return list;
+}
+
+Json subjects_json(const QList<Subject> &subjects)
+{
+    Json list = Json::array();
+    for (const Subject &subject : subjects)
+        list.push_back(subject);
+    return list;
+}
+
+Json remaining_time_json(std::chrono::milliseconds remaining)
+{
+    const qint64 seconds = remaining.count() < 0 ? 0 : remaining.count() / 1000;
+    Json result = Json::object();
+    result["minute"] = seconds / 60;
+    result["second"] = seconds % 60;
+    return result;
+}
+
+Json snapshot_to_json(const ScheduleSnapshot &snapshot)
+{
+    Json result = Json::object();
+    result["currentDayOfWeek"] = snapshot.day_of_week;
+    result["currentWeek"] = snapshot.week;
+    result["currentWeekOfCycle"] = snapshot.week_of_cycle;
+    result["currentDayEntries"] = snapshot.day ? entries_json(snapshot.day->timeline.entries) : Json::array();
+    result["currentEntry"] = entry_json(snapshot.current_entry);
+    result["nextEntries"] = entries_json(snapshot.next_entries);
+    result["remainingTime"] = remaining_time_json(snapshot.remaining_time);
+    result["progress"] = snapshot.progress;
+    result["currentStatus"] = json::std_str(entry_type_name(snapshot.current_status));
+    result["currentSubject"] = subject_json(snapshot.current_subject);
+    result["currentTitle"] = json::std_str(snapshot.current_title.value_or(QString()));
+    return result;
+}
+
+QVariantMap snapshot_to_variant(const ScheduleSnapshot &snapshot)
+{
+    return json::to_variant_map(snapshot_to_json(snapshot));
+}
+
+} // namespace velisto
