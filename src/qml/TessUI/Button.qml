@@ -1,0 +1,6 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+
+// The standard push button.
+ButtonBase {}
