@@ -5,7 +5,11 @@
 set(VELISTO_TS_FILES
     ${PROJECT_SOURCE_DIR}/assets/locales/en_US.ts
     ${PROJECT_SOURCE_DIR}/assets/locales/zh_CN.ts)
-set_source_files_properties(${VELISTO_TS_FILES} PROPERTIES OUTPUT_LOCATION ${PROJECT_SOURCE_DIR}/assets/locales)
+# The window host's own catalogues (tessui_<locale>.ts) are kept by hand and only compiled: the
+# program's scan below leaves the TessUI module out so its texts are not duplicated there.
+file(GLOB VELISTO_TESSUI_TS_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/locales/tessui_*.ts)
+set_source_files_properties(${VELISTO_TS_FILES} ${VELISTO_TESSUI_TS_FILES}
+    PROPERTIES OUTPUT_LOCATION ${PROJECT_SOURCE_DIR}/assets/locales)
 
 # lupdate reads only the files it is given, and the QML is loaded from disk rather than compiled
 # into a target, so the scan list names every C++ and QML source explicitly.
@@ -15,12 +19,13 @@ file(GLOB_RECURSE VELISTO_TRANSLATABLE_SOURCES CONFIGURE_DEPENDS
     ${PROJECT_SOURCE_DIR}/src/plugins/*.cpp ${PROJECT_SOURCE_DIR}/src/plugins/*.h
     ${PROJECT_SOURCE_DIR}/src/plugins/*.qml ${PROJECT_SOURCE_DIR}/src/qml/*.qml
     ${PROJECT_SOURCE_DIR}/src/themes/*.qml)
+list(FILTER VELISTO_TRANSLATABLE_SOURCES EXCLUDE REGEX "/src/(qml/TessUI|tessui)/")
 
 qt_add_lupdate(velisto_core
     TS_FILES ${VELISTO_TS_FILES}
     SOURCES ${VELISTO_TRANSLATABLE_SOURCES}
     OPTIONS -locations none -no-obsolete)
 qt_add_lrelease(velisto_core
-    TS_FILES ${VELISTO_TS_FILES}
+    TS_FILES ${VELISTO_TS_FILES} ${VELISTO_TESSUI_TS_FILES}
     OPTIONS -silent
     QM_FILES_OUTPUT_VARIABLE VELISTO_QM_FILES)

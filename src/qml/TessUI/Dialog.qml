@@ -10,9 +10,9 @@ import QtQuick.Templates as T
 T.Dialog {
     id: dialog
 
-    property string primaryText: qsTr("OK")
+    property string primaryText: qsTranslate("TessUI", "OK")
     property string secondaryText
-    property string closeText: qsTr("Cancel")
+    property string closeText: qsTranslate("TessUI", "Cancel")
     property bool primaryEnabled: true
 
     signal secondaryClicked

@@ -72,20 +72,20 @@ Item {
             CaptionButton {
                 visible: bar.showMinimize
                 iconName: "ic_fluent_subtract_20_regular"
-                hint: qsTr("Minimize")
+                hint: qsTranslate("TessUI", "Minimize")
                 onClicked: bar.window.showMinimized()
             }
             CaptionButton {
                 visible: bar.showMaximize
                 iconName: bar.maximized ? "ic_fluent_square_multiple_20_regular" : "ic_fluent_square_20_regular"
-                hint: bar.maximized ? qsTr("Restore") : qsTr("Maximize")
+                hint: bar.maximized ? qsTranslate("TessUI", "Restore") : qsTranslate("TessUI", "Maximize")
                 onClicked: bar.toggleMaximized()
             }
             CaptionButton {
                 visible: bar.showClose
                 closeButton: true
                 iconName: "ic_fluent_dismiss_20_regular"
-                hint: qsTr("Close")
+                hint: qsTranslate("TessUI", "Close")
                 onClicked: bar.window.close()
             }
         }

@@ -64,6 +64,7 @@ private Q_SLOTS:
     void theme_follows_choice_and_system();
     void qml_theme_singleton_and_icons();
     void translator_loads_catalogue_when_present();
+    void shipped_catalogue_translates_the_host_texts();
     void non_windows_platforms_have_no_event_filter();
     void clean_up_runs_on_quit_unless_disconnected();
 
@@ -301,20 +302,30 @@ void TstTessUIWindow::translator_loads_catalogue_when_present()
 
     TessUITranslator german(QLocale(QLocale::German, QLocale::Germany));
     QVERIFY(german.is_loaded());
-    QCOMPARE(german.translate("TitleBar", "Close"), QStringLiteral("Schließen"));
+    QCOMPARE(german.translate("TessUI", "Close"), QStringLiteral("Schließen"));
     QCOMPARE(german.locale(), QLocale(QLocale::German, QLocale::Germany));
 
     QVERIFY(QCoreApplication::installTranslator(&german));
-    QCOMPARE(QCoreApplication::translate("TitleBar", "Close"), QStringLiteral("Schließen"));
+    QCOMPARE(QCoreApplication::translate("TessUI", "Close"), QStringLiteral("Schließen"));
     QVERIFY(QCoreApplication::removeTranslator(&german));
 
     // Without a catalogue the texts stay in English.
     TessUITranslator french(QLocale(QLocale::French, QLocale::France));
     QVERIFY(!french.is_loaded());
     QVERIFY(french.isEmpty());
-    QVERIFY(french.translate("TitleBar", "Close").isEmpty());
-    QCOMPARE(QCoreApplication::translate("TitleBar", "Close"), QStringLiteral("Close"));
+    QVERIFY(french.translate("TessUI", "Close").isEmpty());
+    QCOMPARE(QCoreApplication::translate("TessUI", "Close"), QStringLiteral("Close"));
     velisto::paths::set_root(m_root->path());
+}
+
+void TstTessUIWindow::shipped_catalogue_translates_the_host_texts()
+{
+    TessUITranslator chinese(QLocale(QLocale::Chinese, QLocale::China));
+    QVERIFY(chinese.is_loaded());
+    for (const char *text : {"Minimize", "Maximize", "Restore", "Close", "OK", "Cancel"}) {
+        const QString translated = chinese.translate("TessUI", text);
+        QVERIFY2(!translated.isEmpty() && translated != QLatin1String(text), text);
+    }
 }
 
 void TstTessUIWindow::non_windows_platforms_have_no_event_filter()
