@@ -65,12 +65,12 @@ bool equal_ignoring_ascii_case(QStringView a, QStringView b)
                       [](QChar x, QChar y) { return ascii_lower(x) == ascii_lower(y); });
 }
 
-QString clause_error(const QString &clause, const QString &reason)
+QString clause_error(QStringView clause, const QString &reason)
 {
     return QStringLiteral("invalid requirement clause \"%1\": %2").arg(clause, reason);
 }
 
-std::optional<VersionRequirement::Clause> parse_clause(const QString &clause, QString *error)
+std::optional<VersionRequirement::Clause> parse_clause(QStringView clause, QString *error)
 {
     const OperatorSpelling *spelling = nullptr;
     for (const OperatorSpelling &candidate : OPERATORS) {
@@ -87,8 +87,8 @@ std::optional<VersionRequirement::Clause> parse_clause(const QString &clause, QS
 
     VersionRequirement::Clause result;
     result.op = spelling->op;
-    QString operand = clause.mid(spelling->text.size()).trimmed();
-    if (operand.endsWith(QLatin1String(".*"))) {
+    QStringView operand = clause.mid(spelling->text.size()).trimmed();
+    if (operand.endsWith(u".*")) {
         if (result.op != VersionRequirement::Operator::Equal && result.op != VersionRequirement::Operator::NotEqual) {
             if (error)
                 *error = clause_error(clause, QStringLiteral("a trailing .* is only allowed with == and !="));
@@ -104,7 +104,7 @@ std::optional<VersionRequirement::Clause> parse_clause(const QString &clause, QS
     }
 
     QString version_error;
-    std::optional<ReleaseVersion> version = ReleaseVersion::parse(operand, &version_error);
+    std::optional<ReleaseVersion> version = ReleaseVersion::parse(operand.toString(), &version_error);
     if (!version) {
         if (error)
             *error = clause_error(clause, version_error);
@@ -154,11 +154,11 @@ bool VersionRequirement::Clause::holds(const ReleaseVersion &candidate) const
 std::optional<VersionRequirement> VersionRequirement::parse(const QString &expression, QString *error)
 {
     VersionRequirement requirement;
-    const QString trimmed = expression.trimmed();
-    if (trimmed.isEmpty() || trimmed == QLatin1String("*"))
+    const QStringView trimmed = QStringView(expression).trimmed();
+    if (trimmed.isEmpty() || trimmed == u"*")
         return requirement;
-    for (const QString &part : trimmed.split(u',')) {
-        const QString clause = part.trimmed();
+    for (const QStringView part : trimmed.tokenize(u',')) {
+        const QStringView clause = part.trimmed();
         if (clause.isEmpty()) {
             if (error)
                 *error = QStringLiteral("invalid requirement \"%1\": an empty clause").arg(expression);
@@ -179,6 +179,14 @@ std::optional<bool> VersionRequirement::satisfies(const ReleaseVersion &version,
     if (!requirement)
         return std::nullopt;
     return requirement->is_satisfied_by(version);
+}
+
+std::optional<bool> VersionRequirement::satisfies(const QString &version, const QString &expression, QString *error)
+{
+    const std::optional<ReleaseVersion> parsed = ReleaseVersion::parse(version, error);
+    if (!parsed)
+        return std::nullopt;
+    return satisfies(*parsed, expression, error);
 }
 
 bool VersionRequirement::is_satisfied_by(const ReleaseVersion &version) const

@@ -37,6 +37,9 @@ public:
     // Whether `version` satisfies `expression`: nothing when the expression does not parse.
     [[nodiscard]] static std::optional<bool> satisfies(const ReleaseVersion &version, const QString &expression,
                                                        QString *error = nullptr);
+    // The same for a version given as text: nothing also when it is not a release version.
+    [[nodiscard]] static std::optional<bool> satisfies(const QString &version, const QString &expression,
+                                                       QString *error = nullptr);
 
     [[nodiscard]] bool is_satisfied_by(const ReleaseVersion &version) const;
     // The texts among `versions` that are release versions satisfying the requirement, in order.

@@ -331,6 +331,17 @@ private Q_SLOTS:
         QVERIFY2(error.contains(reason), qPrintable(error));
     }
 
+    void satisfiesVersionText()
+    {
+        QString error;
+        QCOMPARE(VersionRequirement::satisfies(QStringLiteral("2.0.0"), QStringLiteral("~=2.0"), &error), true);
+        QCOMPARE(VersionRequirement::satisfies(QStringLiteral("2.0.0"), QStringLiteral(">=3"), &error), false);
+        QVERIFY(!VersionRequirement::satisfies(QStringLiteral("2.x"), QStringLiteral(">=3"), &error));
+        QVERIFY(error.contains(QStringLiteral("\"2.x\" is not a release version")));
+        QVERIFY(!VersionRequirement::satisfies(QStringLiteral("2.0"), QStringLiteral("2.0"), &error));
+        QVERIFY(error.contains(QStringLiteral("comparison operator")));
+    }
+
     void normalisedForm()
     {
         QCOMPARE(VersionRequirement::parse(QStringLiteral(" >= v1.0 , ==2.*,~=1.4.5A4, ===V1.0 "))->to_string(),
