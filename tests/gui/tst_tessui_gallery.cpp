@@ -44,6 +44,7 @@ private Q_SLOTS:
     void gallery_renders_data();
     void gallery_renders();
     void dialog_renders();
+    void menu_renders();
 
 private:
     QQuickWindow *window() const { return m_host->root_window(); }
@@ -166,6 +167,32 @@ Dialog {
     QVERIFY(!image.isNull());
     QVERIFY(QMetaObject::invokeMethod(dialog, "close"));
     delete dialog;
+}
+
+void TstTessUIGallery::menu_renders()
+{
+    m_host->setTheme(TessUI::Theme::Light);
+    QQmlComponent component(m_host->engine());
+    component.setData(R"(import TessUI
+Menu {
+    x: 320; y: 120
+    MenuItem { text: "Open schedule"; iconName: "ic_fluent_folder_open_20_regular" }
+    MenuItem { text: "Import from CSES"; iconName: "ic_fluent_arrow_import_20_regular" }
+    MenuSeparator {}
+    MenuItem { text: "Show widgets"; checkable: true; checked: true }
+    MenuItem { text: "Quit"; iconName: "ic_fluent_power_20_regular"; enabled: false }
+})", QUrl::fromLocalFile(m_root->filePath(QStringLiteral("src/qml/menu.qml"))));
+    QObject *menu = component.create(m_host->engine()->rootContext());
+    QVERIFY2(menu, qPrintable(component.errorString()));
+    menu->setParent(window());
+    menu->setProperty("parent", QVariant::fromValue(window()->contentItem()));
+    QVERIFY(QMetaObject::invokeMethod(menu, "open"));
+    QTRY_VERIFY(menu->property("opened").toBool());
+    const QImage image = grab(QStringLiteral("tessui-menu-light"));
+    QVERIFY(!image.isNull());
+    QVERIFY(menu->property("height").toReal() > 4 * 32);
+    QVERIFY(QMetaObject::invokeMethod(menu, "close"));
+    delete menu;
 }
 
 QTEST_MAIN(TstTessUIGallery)

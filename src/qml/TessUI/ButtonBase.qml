@@ -9,6 +9,7 @@ T.Button {
     id: control
 
     property string iconName
+    property int minimumWidth: text.length > 0 ? Theme.controlMinWidth : Theme.controlHeight
     property color fillColor: Theme.controlFill
     property color fillHoverColor: Theme.controlFillHover
     property color fillPressedColor: Theme.controlFillPressed
@@ -64,7 +65,7 @@ T.Button {
     }
 
     background: Rectangle {
-        implicitWidth: control.text.length > 0 ? Theme.controlMinWidth : Theme.controlHeight
+        implicitWidth: control.minimumWidth
         implicitHeight: Theme.controlHeight
         radius: Theme.radius
         color: !control.enabled ? control.fillDisabledColor

@@ -120,6 +120,8 @@ T.ComboBox {
             color: Theme.overlay
             border.width: Theme.strokeWidth
             border.color: Theme.overlayStroke
+
+            Shadow {}
         }
     }
 }

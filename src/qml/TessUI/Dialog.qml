@@ -102,6 +102,8 @@ T.Dialog {
         color: Theme.overlay
         border.width: Theme.strokeWidth
         border.color: Theme.overlayStroke
+
+        Shadow {}
     }
 
     T.Overlay.modal: Rectangle {

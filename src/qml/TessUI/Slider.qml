@@ -24,7 +24,7 @@ T.Slider {
         radius: width / 2
         color: Theme.controlSolid
         border.width: Theme.strokeWidth
-        border.color: Theme.controlStroke
+        border.color: Theme.controlStrokeBottom
 
         Rectangle {
             anchors.centerIn: parent

@@ -61,6 +61,9 @@ QtObject {
     readonly property color smoke: dark ? "#4d000000" : "#4d000000"
     readonly property color divider: dark ? "#15ffffff" : "#14000000"
     readonly property color shadow: dark ? "#52000000" : "#24000000"
+    readonly property int shadowLayers: 4
+    readonly property int shadowStep: 2
+    readonly property real shadowOpacity: dark ? 0.22 : 0.06
 
     // Controls
     readonly property color controlFill: dark ? "#0fffffff" : "#b3ffffff"
