@@ -43,6 +43,8 @@ private Q_SLOTS:
     void cleanupTestCase();
     void gallery_renders_data();
     void gallery_renders();
+    void settings_page_renders_data();
+    void settings_page_renders();
     void dialog_renders();
     void menu_renders();
 
@@ -144,6 +146,37 @@ void TstTessUIGallery::gallery_renders()
         }
     }
     QVERIFY(icons > 50);
+}
+
+void TstTessUIGallery::settings_page_renders_data()
+{
+    gallery_renders_data();
+}
+
+void TstTessUIGallery::settings_page_renders()
+{
+    QFETCH(TessUI::Theme, theme);
+    QFETCH(bool, dark);
+    TessUIWindow host(nullptr, false);
+    QVERIFY(host.load(sourcePath(QStringLiteral("tests/gui/fixtures/settings_page.qml"))));
+    QQuickWindow *page = host.root_window();
+    QVERIFY(page);
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    host.setTheme(theme);
+    QTest::qWait(400);
+    const QImage image = page->grabWindow();
+    QVERIFY(!image.isNull());
+    image.save(QDir(m_folder).filePath(QStringLiteral("tessui-settings-%1.png").arg(QTest::currentDataTag())));
+
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 2) {
+        for (int x = 0; x < image.width(); x += 2)
+            colours.insert(image.pixel(x, y));
+    }
+    QVERIFY2(colours.size() >= kMinimumColours / 2, qPrintable(QString::number(colours.size())));
+    const int lightness = QColor(image.pixel(image.width() - 4, image.height() - 4)).lightness();
+    QVERIFY2(dark ? lightness < 80 : lightness > 200, qPrintable(QString::number(lightness)));
+    host.release();
 }
 
 void TstTessUIGallery::dialog_renders()

@@ -31,7 +31,7 @@ T.Dialog {
 
     enter: Transition {
         NumberAnimation { property: "opacity"; from: 0; to: 1; duration: Theme.durationNormal }
-        NumberAnimation { property: "scale"; from: 1.05; to: 1; duration: Theme.durationNormal; easing.type: Theme.easing }
+        NumberAnimation { property: "scale"; from: Theme.dialogEnterScale; to: 1; duration: Theme.durationNormal; easing.type: Theme.easing }
     }
     exit: Transition {
         NumberAnimation { property: "opacity"; from: 1; to: 0; duration: Theme.durationFast }

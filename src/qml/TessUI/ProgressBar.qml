@@ -23,7 +23,7 @@ T.ProgressBar {
         Rectangle {
             id: bar
 
-            readonly property real segment: control.width / 3
+            readonly property real segment: control.width * Theme.progressSegment
 
             width: control.indeterminate ? segment : control.visualPosition * parent.width
             height: parent.height
@@ -37,7 +37,7 @@ T.ProgressBar {
                 NumberAnimation {
                     from: -bar.segment
                     to: control.width
-                    duration: Theme.durationSlow * 6
+                    duration: Theme.durationProgress
                     easing.type: Easing.InOutQuad
                 }
             }

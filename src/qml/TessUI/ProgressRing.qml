@@ -21,7 +21,7 @@ T.BusyIndicator {
         property real start: 0
         readonly property color arcColor: Theme.accent
         readonly property color trackColor: Theme.controlTrackFill
-        readonly property real sweep: control.indeterminate ? Math.PI * 0.75 : 2 * Math.PI * control.value
+        readonly property real sweep: control.indeterminate ? 2 * Math.PI * Theme.progressArc : 2 * Math.PI * control.value
 
         visible: control.running || !control.indeterminate
         onStartChanged: requestPaint()
@@ -31,7 +31,7 @@ T.BusyIndicator {
 
         onPaint: {
             const context = getContext("2d")
-            const line = Math.max(Theme.focusWidth, width / 10)
+            const line = Math.max(Theme.focusWidth, width * Theme.progressStroke)
             const radius = (Math.min(width, height) - line) / 2
             context.reset()
             context.lineWidth = line
@@ -53,7 +53,7 @@ T.BusyIndicator {
             running: control.indeterminate && control.running && control.visible
             from: 0
             to: 2 * Math.PI
-            duration: Theme.durationSlow * 4
+            duration: Theme.durationSpin
             loops: Animation.Infinite
         }
     }

@@ -150,6 +150,7 @@ QtObject {
     readonly property int titleBarHeight: 40
     readonly property int captionButtonWidth: 46
     readonly property int navigationWidth: 280
+    readonly property int pageMaxWidth: 1000
     readonly property int navigationCompactWidth: 48
     readonly property int navigationItemHeight: 36
     readonly property int listItemHeight: 40
@@ -199,6 +200,17 @@ QtObject {
     readonly property int durationNormal: 167
     readonly property int durationSlow: 250
     readonly property int easing: Easing.OutCubic
+    readonly property int durationSpin: 1000
+    readonly property int durationTooltip: 500
+    readonly property int durationProgress: 1500
+    readonly property real dialogEnterScale: 1.05
+    readonly property int halfTurn: 180
+
+    // Progress indicators: share of the circle the spinning arc covers, ring stroke relative to
+    // its size, and the length of the running segment relative to the bar.
+    readonly property real progressArc: 0.375
+    readonly property real progressStroke: 0.1
+    readonly property real progressSegment: 0.33
 
     // Opacity of a disabled control's content
     readonly property real disabledOpacity: 0.4

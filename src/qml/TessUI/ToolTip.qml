@@ -14,7 +14,7 @@ T.ToolTip {
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              implicitContentHeight + topPadding + bottomPadding)
     padding: Theme.spacingM
-    delay: Theme.durationSlow * 2
+    delay: Theme.durationTooltip
     font.family: Theme.fontFamily
     font.pixelSize: Theme.captionSize
 
