@@ -17,7 +17,7 @@ struct CliIo
 
 struct CliCommand
 {
-    QString name;    // first word after the program name, e.g. "schedule"
+    QString name;    // first word after the program name, e.g. "config", or two words ("schedule simulate")
     QString usage;   // one or more usage lines shown by --help
     QString summary; // one line
     std::function<int(const QStringList &args, CliIo &io)> run;

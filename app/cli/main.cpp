@@ -13,7 +13,7 @@ void print_help(QTextStream &out)
            "The command-line companion of Velisto: checks and converts timetables and configuration.\n\n"
            "Commands:\n";
     for (const CliCommand &command : CliRegistry::commands()) {
-        out << "  " << command.name.leftJustified(10) << command.summary << '\n';
+        out << "  " << command.name.leftJustified(qMax(10, int(command.name.size()) + 1)) << command.summary << '\n';
         for (const QString &line : command.usage.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
             out << "      " << line << '\n';
     }
@@ -45,7 +45,12 @@ int main(int argc, char *argv[])
         out << "velisto-cli " << velisto::version::APP_VERSION << " (" << velisto::version::VERSION_TYPE << ")\n";
         return 0;
     }
-    const CliCommand *command = CliRegistry::find(first);
+    // Two-word commands ("schedule simulate") are looked up before one-word ones.
+    const CliCommand *command = nullptr;
+    if (!args.isEmpty() && (command = CliRegistry::find(first + QLatin1Char(' ') + args.first())))
+        args.removeFirst();
+    else
+        command = CliRegistry::find(first);
     if (!command) {
         err << "velisto-cli: unknown command '" << first << "' (see velisto-cli --help)\n";
         return CLI_USAGE_ERROR;

@@ -215,6 +215,7 @@ void NotificationManager::dispatch(const NotificationData &data, const std::opti
     const QVariantMap payload = shown.to_payload();
     if (!config.use_system_notify && !config.use_app_notify)
         return;
+    Q_EMIT dispatched(payload);
 
     SystemNotifier notifier;
     SoundPlayer player;

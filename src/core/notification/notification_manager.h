@@ -65,6 +65,9 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     void notified(const QVariantMap &payload);
+    // A notice passed the global and provider switches and goes to the tray, QML or both; emitted
+    // once per notice, before either (observers such as logs and the simulator).
+    void dispatched(const QVariantMap &payload);
     // A provider was registered, replaced or removed.
     void providersChanged();
 

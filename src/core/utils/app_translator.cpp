@@ -3,6 +3,7 @@
 #include "core/config/config_manager.h"
 #include "core/directories/paths.h"
 #include "core/utils/logger.h"
+#include "tessui/tessui_translator.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -17,7 +18,10 @@ AppTranslator::AppTranslator(velisto::config::ConfigManager *configs, HostTransl
                              QObject *parent)
     : QObject(parent)
     , m_configs(configs)
-    , m_host_translator_factory(std::move(host_translator_factory))
+    , m_host_translator_factory(host_translator_factory ? std::move(host_translator_factory)
+                                                        : [](const QLocale &locale) -> std::unique_ptr<QTranslator> {
+                                                              return std::make_unique<TessUITranslator>(locale);
+                                                          })
     , m_translator(std::make_unique<QTranslator>())
 {
 }
@@ -65,7 +69,7 @@ void AppTranslator::setLanguage(const QString &locale_name)
     }
 
     const QLocale locale(locale_name);
-    std::unique_ptr<QTranslator> host = m_host_translator_factory ? m_host_translator_factory(locale) : nullptr;
+    std::unique_ptr<QTranslator> host = m_host_translator_factory(locale);
     auto program = std::make_unique<QTranslator>();
     // A missing or unreadable catalogue leaves the English source texts in place.
     (void)program->load(path);

@@ -25,8 +25,9 @@ public:
     // Builds the window host's translator for a locale.
     using HostTranslatorFactory = std::function<std::unique_ptr<QTranslator>(const QLocale &locale)>;
 
-    AppTranslator(velisto::config::ConfigManager *configs, HostTranslatorFactory host_translator_factory,
-                  QObject *parent = nullptr);
+    // Without a factory the window host's TessUITranslator is used.
+    explicit AppTranslator(velisto::config::ConfigManager *configs, HostTranslatorFactory host_translator_factory = {},
+                           QObject *parent = nullptr);
     ~AppTranslator() override;
 
     // Path of the catalogue of a locale (it may not exist).

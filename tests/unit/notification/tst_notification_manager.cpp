@@ -103,12 +103,13 @@ private Q_SLOTS:
         QTest::addColumn<int>("balloons");
         QTest::addColumn<int>("emitted");
         QTest::addColumn<int>("sounds");
+        QTest::addColumn<int>("dispatched");
 
-        QTest::addRow("global switch off") << false << true << true << true << 0 << 0 << 0;
-        QTest::addRow("provider disabled") << true << false << true << true << 0 << 0 << 0;
-        QTest::addRow("system only plays no sound") << true << true << true << false << 1 << 0 << 0;
-        QTest::addRow("both: balloon, notice, one sound") << true << true << true << true << 1 << 1 << 1;
-        QTest::addRow("neither route") << true << true << false << false << 0 << 0 << 0;
+        QTest::addRow("global switch off") << false << true << true << true << 0 << 0 << 0 << 0;
+        QTest::addRow("provider disabled") << true << false << true << true << 0 << 0 << 0 << 0;
+        QTest::addRow("system only plays no sound") << true << true << true << false << 1 << 0 << 0 << 1;
+        QTest::addRow("both: balloon, notice, one sound") << true << true << true << true << 1 << 1 << 1 << 1;
+        QTest::addRow("neither route") << true << true << false << false << 0 << 0 << 0 << 0;
     }
 
     void routing()
@@ -121,8 +122,10 @@ private Q_SLOTS:
         store_provider(QStringLiteral("p"), enabled, use_system, use_app);
         m_manager->set_qml_ready(true);
         QSignalSpy notified(m_manager.get(), &NotificationManager::notified);
+        QSignalSpy dispatched(m_manager.get(), &NotificationManager::dispatched);
 
         m_manager->dispatch(notice(QStringLiteral("p"), QStringLiteral("T")));
+        QTEST(int(dispatched.size()), "dispatched");
 
         QTEST(int(m_balloons.size()), "balloons");
         QTEST(int(notified.size()), "emitted");

@@ -133,6 +133,17 @@ private Q_SLOTS:
                  QStringLiteral("host-en_US:Select Notification Sound"));
     }
 
+    void window_host_catalogue_is_installed_by_default()
+    {
+        AppTranslator translator(m_configs.get());
+        translator.setLanguage(QStringLiteral("zh_CN"));
+        QCOMPARE(translated("TessUI", "Close"), QStringLiteral("关闭"));
+        QCOMPARE(translated("ScheduleRuntime", "Class Started"), QStringLiteral("上课了"));
+        translator.setLanguage(QStringLiteral("en_US"));
+        QCOMPARE(translated("TessUI", "Close"), QStringLiteral("Close"));
+        QCOMPARE(translated("ScheduleRuntime", "Class Started"), QStringLiteral("Class Started"));
+    }
+
     void system_language_has_qt_form()
     {
         QCOMPARE(m_translator->getSystemLanguage(), QLocale::system().name());
