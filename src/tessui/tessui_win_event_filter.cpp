@@ -3,6 +3,8 @@
 #include "tessui/tessui_theme_manager.h"
 #include "tessui/tessui_win_event_manager.h"
 
+#include <QStringView>
+
 #ifdef Q_OS_WIN
 #include <windows.h>
 #endif

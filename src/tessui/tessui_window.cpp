@@ -29,6 +29,10 @@ void destroy_shared_engine()
 
 void prepare_engine(QQmlApplicationEngine *engine)
 {
+    // A backdrop material shows only through windows whose surfaces carry alpha; the default
+    // applies to windows created from now on.
+    if (tessui::dwm::backdrop_supported())
+        QQuickWindow::setDefaultAlphaBuffer(true);
     // The TessUI module lives in the QML folder of the installation.
     engine->addImportPath(velisto::paths::under(velisto::paths::QML_PATH));
 }

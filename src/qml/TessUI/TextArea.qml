@@ -50,6 +50,8 @@ T.TextArea {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
+            anchors.leftMargin: Theme.radiusSmall
+            anchors.rightMargin: Theme.radiusSmall
             height: control.activeFocus ? Theme.inputUnderline : Theme.strokeWidth
             radius: Theme.radiusSmall
             color: control.activeFocus ? Theme.accent : Theme.controlStrokeStrong

@@ -51,8 +51,8 @@ T.TextField {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            anchors.leftMargin: control.activeFocus ? 0 : Theme.radiusSmall
-            anchors.rightMargin: control.activeFocus ? 0 : Theme.radiusSmall
+            anchors.leftMargin: Theme.radiusSmall
+            anchors.rightMargin: Theme.radiusSmall
             height: control.activeFocus ? Theme.inputUnderline : Theme.strokeWidth
             radius: control.activeFocus ? Theme.radiusSmall : 0
             color: control.activeFocus ? Theme.accent : Theme.controlStrokeStrong
