@@ -44,6 +44,7 @@ private Q_SLOTS:
     void dialog_buttons_report_the_choice_data();
     void dialog_buttons_report_the_choice();
     void icon_names_resolve_to_bundled_files();
+    void frameless_window_has_its_own_title_bar();
 
 private:
     std::unique_ptr<TempRoot> m_root;
@@ -153,6 +154,34 @@ void TstTessUIControls::icon_names_resolve_to_bundled_files()
     QQuickItem *full_icon = item(m_window, "fullIcon");
     QCOMPARE(full_icon->property("fileName").toString(), QStringLiteral("ic_fluent_settings_20_regular"));
     QVERIFY(full_icon->property("valid").toBool());
+}
+
+void TstTessUIControls::frameless_window_has_its_own_title_bar()
+{
+    TessUIWindow host(nullptr, false);
+    QVERIFY(host.load(sourcePath(QStringLiteral("tests/unit/tessui/fixtures/frameless.qml"))));
+    QQuickWindow *window = host.root_window();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(window->flags().testFlag(Qt::FramelessWindowHint));
+    // Off Windows 11 there is no material behind the window: the host says so to the QML.
+    QCOMPARE(window->property("backdropEffect").toInt(), int(host.effective_backdrop_effect()));
+    QVERIFY(window->color().alpha() == 255 || host.effective_backdrop_effect() != TessUI::BackdropEffect::None);
+
+    auto *bar = window->property("titleBar").value<QQuickItem *>();
+    QVERIFY(bar);
+    QVERIFY(bar->isVisible());
+    QCOMPARE(bar->property("title").toString(), QStringLiteral("Frameless"));
+
+    QQuickItem *close = nullptr;
+    for (QQuickItem *candidate : bar->findChildren<QQuickItem *>()) {
+        if (candidate->property("closeButton").toBool())
+            close = candidate;
+    }
+    QVERIFY(close);
+    click(window, close);
+    QTRY_VERIFY(!window->isVisible());
+    host.release();
 }
 
 QTEST_MAIN(TstTessUIControls)

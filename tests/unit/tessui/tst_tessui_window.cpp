@@ -2,6 +2,7 @@
 #include "temp_root.h"
 #include "tessui/tessui_theme_manager.h"
 #include "tessui/tessui_translator.h"
+#include "tessui/tessui_win_event_manager.h"
 #include "tessui/tessui_window.h"
 
 #include <QDir>
@@ -65,6 +66,7 @@ private Q_SLOTS:
     void qml_theme_singleton_and_icons();
     void translator_loads_catalogue_when_present();
     void shipped_catalogue_translates_the_host_texts();
+    void event_manager_tracks_the_host_windows();
     void non_windows_platforms_have_no_event_filter();
     void clean_up_runs_on_quit_unless_disconnected();
 
@@ -326,6 +328,33 @@ void TstTessUIWindow::shipped_catalogue_translates_the_host_texts()
         const QString translated = chinese.translate("TessUI", text);
         QVERIFY2(!translated.isEmpty() && translated != QLatin1String(text), text);
     }
+}
+
+void TstTessUIWindow::event_manager_tracks_the_host_windows()
+{
+    TessUIWinEventManager manager;
+    QSignalSpy changed(&manager, &TessUIWinEventManager::windowsChanged);
+    QWindow first;
+    auto *second = new QWindow;
+    QWindow stranger;
+    const WId first_handle = first.winId();
+    const WId second_handle = second->winId();
+    manager.set_windows({&first, second, nullptr});
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(manager.windows(), (QList<QWindow *>{&first, second}));
+    QCOMPARE(manager.find(first_handle), &first);
+    QCOMPARE(manager.find(second_handle), second);
+    QCOMPARE(manager.find(stranger.winId()), nullptr);
+
+    // A window that goes away is forgotten without a call.
+    delete second;
+    QCOMPARE(manager.windows(), QList<QWindow *>{&first});
+    QCOMPARE(manager.find(second_handle), nullptr);
+
+    manager.set_windows({});
+    QCOMPARE(changed.count(), 2);
+    QVERIFY(manager.windows().isEmpty());
+    QCOMPARE(manager.find(first_handle), nullptr);
 }
 
 void TstTessUIWindow::non_windows_platforms_have_no_event_filter()
