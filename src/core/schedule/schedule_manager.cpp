@@ -4,6 +4,7 @@
 #include "core/directories/paths.h"
 #include "core/platform/desktop_services.h"
 #include "core/platform/file_dialogs.h"
+#include "core/schedule/class_swap_records.h"
 #include "core/schedule/schedule_parser.h"
 #include "core/utils/atomic_file.h"
 #include "core/utils/clock.h"
@@ -187,7 +188,8 @@ bool ScheduleManager::save(const QString &path)
 {
     const QString target = path.isEmpty() ? m_schedule_path : path;
     QString error;
-    if (!files::write_atomic(target, schedule_file_text(m_schedule), &error)) {
+    // Today's class swaps live in the schedule in use only; the records rebuild them after a restart.
+    if (!files::write_atomic(target, schedule_file_text(class_swap::without_swap_overrides(m_schedule)), &error)) {
         log::error(QStringLiteral("Error saving schedule: ") + error);
         return false;
     }

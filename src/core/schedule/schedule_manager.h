@@ -42,6 +42,9 @@ public:
 
     [[nodiscard]] const QString &schedules_dir() const { return m_schedules_dir; }
     [[nodiscard]] const ScheduleData &schedule() const { return m_schedule; }
+    // The schedule in use itself, for the editor and the class swaps, which change it in place and
+    // then announce it through modify(); a save writes their edits even before that announcement.
+    [[nodiscard]] ScheduleData &editable_schedule() { return m_schedule; }
     [[nodiscard]] const std::optional<QString> &current_schedule_name() const { return m_current_name; }
     [[nodiscard]] const QString &schedule_path() const { return m_schedule_path; }
     [[nodiscard]] QString path_of(const QString &name) const;
