@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/schedule/schedule_data.h"
+
+#include <QVariant>
+
+// Values that cross from QML into schedule edits, and the rules shared by the editor and the class
+// swaps: the time range an entry may span and the priority of an override for one day and week.
+namespace velisto {
+
+// A slot argument as a plain value: arrays become lists (elements converted alike), strings and
+// booleans stay, numbers become integers with the fraction dropped, anything else becomes null.
+[[nodiscard]] json::Json qml_value(const QVariant &value);
+
+// A days-of-week argument: nullopt unless it is a list; elements that are not integers are left out.
+[[nodiscard]] std::optional<QList<qint64>> qml_day_list(const QVariant &value);
+
+// A weeks argument as stored: null, "all", one integer or a list of integers. Values the file
+// format cannot hold (other strings, booleans) are logged and read as null.
+[[nodiscard]] WeekSelection qml_weeks(const QVariant &value);
+
+// Whether an entry may run from `start` to `end`: both readable "H:MM"/"HH:MM" times of one day and
+// the end strictly later. A refusal logs why.
+[[nodiscard]] bool accept_time_range(const QString &start, const QString &end);
+
+// How strongly an override speaks for (week of cycle, day of week): 3 for a week list that holds the
+// week, 2 for a start week that the cycle reaches, 1 for every week, 0 when it does not apply.
+[[nodiscard]] int override_priority(const Timetable &override_record, qint64 week, qint64 day_of_week,
+                                    qint64 cycle_length);
+
+// An optional text with the empty string read as absent.
+[[nodiscard]] std::optional<QString> text_or_absent(const QString &text);
+[[nodiscard]] bool has_text(const std::optional<QString> &text);
+
+} // namespace velisto

@@ -1,0 +1,606 @@
+#include "core/schedule/schedule_editor.h"
+
+#include "core/schedule/default_subjects.h"
+#include "core/schedule/schedule_edit_values.h"
+#include "core/schedule/schedule_manager.h"
+#include "core/utils/id.h"
+#include "core/utils/json_variant.h"
+#include "core/utils/logger.h"
+
+#include <QDate>
+#include <QFileInfo>
+#include <QJSValue>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace velisto {
+
+using json::Json;
+
+namespace {
+
+template<typename Record>
+QVariant serialised(const Record &record)
+{
+    return json::to_variant(Json(record));
+}
+
+template<typename Record>
+QVariantList serialised_list(const QList<Record> &records)
+{
+    QVariantList list;
+    list.reserve(records.size());
+    for (const Record &record : records)
+        list.append(serialised(record));
+    return list;
+}
+
+// A "yyyy-mm-dd" date (one-digit months and days read too, as the resolution reads them).
+bool valid_date(const QString &text)
+{
+    return QDate::fromString(text, QStringLiteral("yyyy-M-d")).isValid();
+}
+
+// An argument QML left out: undefined or null.
+bool left_out(const QVariant &value)
+{
+    if (value.metaType() == QMetaType::fromType<QJSValue>()) {
+        const QJSValue script = value.value<QJSValue>();
+        return script.isUndefined() || script.isNull();
+    }
+    return !value.isValid() || value.metaType().id() == QMetaType::Nullptr;
+}
+
+std::optional<QList<qint64>> stored_day_list(const QVariant &value)
+{
+    auto days = qml_day_list(value);
+    if (days && days->isEmpty())
+        return std::nullopt;
+    return days;
+}
+
+// Start times are compared as text, which is time order for two-digit "HH:MM" times.
+void sort_entries(Timeline &day)
+{
+    std::stable_sort(day.entries.begin(), day.entries.end(),
+                     [](const Entry &a, const Entry &b) { return a.startTime < b.startTime; });
+}
+
+std::optional<EntryType> accepted_type(const QString &name)
+{
+    const auto type = entry_type_from_name(name);
+    if (!type)
+        log::warning(QStringLiteral("Invalid entry type: %1").arg(name));
+    return type;
+}
+
+} // namespace
+
+ScheduleEditor::ScheduleEditor(ScheduleManager &manager, QObject *parent)
+    : QObject(parent)
+    , m_manager(manager)
+    , m_schedule(&manager.editable_schedule())
+    , m_file_name(QFileInfo(manager.schedule_path()).completeBaseName())
+{
+    m_push_timer.setSingleShot(true);
+    m_push_timer.setInterval(PUSH_DELAY_MS);
+    connect(&m_push_timer, &QTimer::timeout, this, &ScheduleEditor::push);
+    rebuild_snapshots();
+    connect(this, &ScheduleEditor::updated, this, &ScheduleEditor::mark_dirty);
+    connect(&m_manager, &ScheduleManager::scheduleSwitched, this, &ScheduleEditor::refresh);
+}
+
+QVariant ScheduleEditor::meta() const
+{
+    return serialised(m_schedule->meta);
+}
+
+QVariantList ScheduleEditor::subjects() const
+{
+    return serialised_list(m_schedule->subjects);
+}
+
+QVariantList ScheduleEditor::overrides() const
+{
+    return serialised_list(m_schedule->overrides);
+}
+
+QVariant ScheduleEditor::scheduleData() const
+{
+    return serialised(*m_schedule);
+}
+
+QVariant ScheduleEditor::path() const
+{
+    return QUrl::fromLocalFile(m_manager.schedule_path()).toString();
+}
+
+void ScheduleEditor::refresh()
+{
+    m_push_timer.stop();
+    m_schedule = &m_manager.editable_schedule();
+    m_file_name = QFileInfo(m_manager.schedule_path()).completeBaseName();
+    rebuild_snapshots();
+
+    if (m_dirty) {
+        m_dirty = false;
+        Q_EMIT dirtyChanged();
+    }
+    m_suppress_dirty = true;
+    Q_EMIT updated();
+    m_suppress_dirty = false;
+
+    Q_EMIT subjectsChanged();
+    Q_EMIT daysChanged();
+    ++m_entries_revision;
+    Q_EMIT entriesChanged();
+    Q_EMIT metaChanged();
+    Q_EMIT overridesChanged();
+}
+
+void ScheduleEditor::mark_dirty()
+{
+    if (m_suppress_dirty)
+        return;
+    m_dirty = true;
+    Q_EMIT dirtyChanged();
+    m_push_timer.start();
+}
+
+void ScheduleEditor::push()
+{
+    m_manager.modify(*m_schedule);
+}
+
+void ScheduleEditor::markSaved()
+{
+    m_push_timer.stop();
+    if (m_dirty) {
+        m_dirty = false;
+        Q_EMIT dirtyChanged();
+    }
+}
+
+// ---- snapshots and announcements
+
+void ScheduleEditor::rebuild_snapshots()
+{
+    m_days_snapshot = serialised_list(m_schedule->days);
+    m_entries_snapshot = m_days_snapshot;
+}
+
+void ScheduleEditor::refresh_day_entries(const QString &day_id)
+{
+    const auto &days = m_schedule->days;
+    const auto found = std::find_if(days.cbegin(), days.cend(), [&](const Timeline &day) { return day.id == day_id; });
+    if (day_id.isEmpty() || found == days.cend() || m_entries_snapshot.size() != days.size()) {
+        m_entries_snapshot = serialised_list(days);
+    } else {
+        QVariantList copy = m_entries_snapshot;
+        copy[found - days.cbegin()] = serialised(*found);
+        m_entries_snapshot = copy;
+    }
+    ++m_entries_revision;
+    Q_EMIT entriesChanged();
+}
+
+void ScheduleEditor::announce_subjects()
+{
+    Q_EMIT updated();
+    Q_EMIT subjectsChanged();
+}
+
+void ScheduleEditor::announce_days()
+{
+    rebuild_snapshots();
+    ++m_entries_revision;
+    Q_EMIT daysChanged();
+    Q_EMIT entriesChanged();
+    Q_EMIT updated();
+}
+
+void ScheduleEditor::announce_entries(const QString &day_id)
+{
+    refresh_day_entries(day_id);
+    Q_EMIT updated();
+}
+
+void ScheduleEditor::announce_overrides()
+{
+    Q_EMIT overridesChanged();
+    Q_EMIT updated();
+}
+
+void ScheduleEditor::announce_meta()
+{
+    Q_EMIT metaChanged();
+    Q_EMIT updated();
+}
+
+// ---- lookups
+
+Timeline *ScheduleEditor::find_day(const QString &day_id)
+{
+    for (Timeline &day : m_schedule->days) {
+        if (day.id == day_id)
+            return &day;
+    }
+    return nullptr;
+}
+
+const Timeline *ScheduleEditor::find_day(const QString &day_id) const
+{
+    return const_cast<ScheduleEditor *>(this)->find_day(day_id);
+}
+
+std::pair<Timeline *, qsizetype> ScheduleEditor::find_entry(const QString &entry_id)
+{
+    for (Timeline &day : m_schedule->days) {
+        for (qsizetype i = 0; i < day.entries.size(); ++i) {
+            if (day.entries[i].id == entry_id)
+                return {&day, i};
+        }
+    }
+    return {nullptr, -1};
+}
+
+const Entry *ScheduleEditor::find_entry(const QString &entry_id) const
+{
+    const auto [day, position] = const_cast<ScheduleEditor *>(this)->find_entry(entry_id);
+    return day ? &day->entries[position] : nullptr;
+}
+
+Timetable *ScheduleEditor::find_override(const QString &override_id)
+{
+    for (Timetable &item : m_schedule->overrides) {
+        if (item.id == override_id)
+            return &item;
+    }
+    return nullptr;
+}
+
+// ---- subjects
+
+QString ScheduleEditor::addSubject(const QString &name, const QString &teacher, const QString &icon,
+                                   const QString &color, const QString &location, bool isLocalClassroom)
+{
+    Subject subject;
+    subject.id = generate_id(QStringLiteral("subj"));
+    subject.name = name;
+    subject.teacher = text_or_absent(teacher);
+    subject.icon = text_or_absent(icon);
+    subject.color = text_or_absent(color);
+    subject.location = text_or_absent(location);
+    subject.isLocalClassroom = isLocalClassroom;
+    m_schedule->subjects.append(subject);
+    announce_subjects();
+    return subject.id;
+}
+
+void ScheduleEditor::updateSubject(const QString &subjectId, const QString &name, const QString &simplifiedName,
+                                   const QString &teacher, const QString &icon, const QString &color,
+                                   const QString &location, bool isLocalClassroom)
+{
+    for (Subject &subject : m_schedule->subjects) {
+        if (subject.id != subjectId)
+            continue;
+        Subject changed = subject;
+        if (!name.isEmpty())
+            changed.name = name;
+        if (!simplifiedName.isEmpty())
+            changed.simplifiedName = simplifiedName;
+        changed.teacher = text_or_absent(teacher);
+        changed.icon = text_or_absent(icon);
+        changed.color = text_or_absent(color);
+        changed.location = text_or_absent(location);
+        changed.isLocalClassroom = isLocalClassroom;
+        if (changed == subject)
+            return;
+        subject = changed;
+        announce_subjects();
+        return;
+    }
+}
+
+void ScheduleEditor::removeSubject(const QString &subjectId)
+{
+    auto &subjects = m_schedule->subjects;
+    const auto found =
+        std::find_if(subjects.begin(), subjects.end(), [&](const Subject &subject) { return subject.id == subjectId; });
+    if (found == subjects.end())
+        return;
+    for (Timeline &day : m_schedule->days)
+        day.entries.removeIf([&](const Entry &entry) { return entry.subjectId == subjectId; });
+    subjects.erase(found);
+
+    m_entries_snapshot = serialised_list(m_schedule->days);
+    ++m_entries_revision;
+    Q_EMIT entriesChanged();
+    Q_EMIT updated();
+    Q_EMIT subjectsChanged();
+}
+
+QVariant ScheduleEditor::getSubject(const QString &subjectId) const
+{
+    for (const Subject &subject : m_schedule->subjects) {
+        if (subject.id == subjectId)
+            return serialised(subject);
+    }
+    return QVariant::fromValue(nullptr);
+}
+
+QString ScheduleEditor::subjectNameById(const QString &subjectId) const
+{
+    for (const Subject &subject : m_schedule->subjects) {
+        if (subject.id == subjectId)
+            return subject.name;
+    }
+    return {};
+}
+
+bool ScheduleEditor::restoreDefaultSubjects()
+{
+    m_schedule->subjects = get_default_subjects();
+    announce_subjects();
+    return true;
+}
+
+// ---- days
+
+QString ScheduleEditor::addDay(const QVariant &daysOfWeek, const QVariant &weeks, const QString &date)
+{
+    Timeline day;
+    day.id = generate_id(QStringLiteral("day"));
+    day.dayOfWeek = stored_day_list(daysOfWeek);
+    day.weeks = qml_weeks(weeks);
+    day.date = text_or_absent(date);
+    m_schedule->days.append(day);
+    announce_days();
+    return day.id;
+}
+
+void ScheduleEditor::updateDay(const QString &dayId, const QVariant &daysOfWeek, const QVariant &weeks,
+                               const QString &date)
+{
+    Timeline *day = find_day(dayId);
+    if (!day)
+        return;
+    day->dayOfWeek = stored_day_list(daysOfWeek);
+    if (!left_out(weeks))
+        day->weeks = qml_weeks(weeks);
+    day->date = text_or_absent(date);
+    announce_days();
+}
+
+void ScheduleEditor::removeDay(const QString &dayId)
+{
+    const qsizetype removed = m_schedule->days.removeIf([&](const Timeline &day) { return day.id == dayId; });
+    if (removed == 0) {
+        log::warning(QStringLiteral("Day: %1 not found").arg(dayId));
+        return;
+    }
+    announce_days();
+}
+
+QString ScheduleEditor::duplicateDay(const QString &dayId)
+{
+    const Timeline *source = find_day(dayId);
+    if (!source) {
+        log::warning(QStringLiteral("Day to duplicate not found: %1").arg(dayId));
+        return {};
+    }
+    Timeline copy = *source;
+    copy.id = generate_id(QStringLiteral("day"));
+    for (Entry &entry : copy.entries)
+        entry.id = generate_id(QStringLiteral("entry"));
+    m_schedule->days.append(copy);
+    announce_days();
+    return copy.id;
+}
+
+QVariant ScheduleEditor::getDay(const QString &dayId) const
+{
+    if (const Timeline *day = find_day(dayId))
+        return serialised(*day);
+    return QVariant::fromValue(nullptr);
+}
+
+// ---- entries
+
+QString ScheduleEditor::addEntry(const QString &dayId, const QString &entryType, const QString &startTime,
+                                 const QString &endTime, const QString &subjectId, const QString &title)
+{
+    Timeline *day = find_day(dayId);
+    if (!day)
+        return {};
+    const auto type = accepted_type(entryType);
+    if (!type)
+        return {};
+    if (!accept_time_range(startTime, endTime)) {
+        log::error(QStringLiteral("Cannot add entry: invalid time range %1 - %2").arg(startTime, endTime));
+        return {};
+    }
+    Entry entry;
+    entry.id = generate_id(QStringLiteral("entry"));
+    entry.type = *type;
+    entry.startTime = startTime;
+    entry.endTime = endTime;
+    entry.subjectId = text_or_absent(subjectId);
+    entry.title = text_or_absent(title);
+    day->entries.append(entry);
+    sort_entries(*day);
+    announce_entries(day->id);
+    return entry.id;
+}
+
+void ScheduleEditor::updateEntry(const QString &entryId, const QString &entryType, const QString &startTime,
+                                 const QString &endTime, const QString &subjectId, const QString &title)
+{
+    const auto [day, position] = find_entry(entryId);
+    if (!day) {
+        log::warning(QStringLiteral("Entry: %1 not found").arg(entryId));
+        return;
+    }
+    Entry &entry = day->entries[position];
+    std::optional<EntryType> type;
+    if (!entryType.isEmpty()) {
+        type = accepted_type(entryType);
+        if (!type)
+            return;
+    }
+    const QString start = startTime.isEmpty() ? entry.startTime : startTime;
+    const QString end = endTime.isEmpty() ? entry.endTime : endTime;
+    if ((!startTime.isEmpty() || !endTime.isEmpty()) && !accept_time_range(start, end)) {
+        log::error(QStringLiteral("Cannot update entry: invalid time range %1 - %2").arg(start, end));
+        return;
+    }
+    if (type)
+        entry.type = *type;
+    entry.startTime = start;
+    entry.endTime = end;
+    entry.subjectId = subjectId;
+    entry.title = title;
+    sort_entries(*day);
+    announce_entries(day->id);
+}
+
+void ScheduleEditor::removeEntry(const QString &entryId)
+{
+    const auto [day, position] = find_entry(entryId);
+    if (!day)
+        return;
+    day->entries.removeAt(position);
+    announce_entries(day->id);
+}
+
+QVariant ScheduleEditor::getEntry(const QString &entryId) const
+{
+    if (const Entry *entry = find_entry(entryId))
+        return serialised(*entry);
+    return QVariant::fromValue(nullptr);
+}
+
+// ---- overrides
+
+QString ScheduleEditor::findOverride(const QString &entryId, const QVariant &daysOfWeek, const QVariant &weeks) const
+{
+    const auto days = stored_day_list(daysOfWeek);
+    const WeekSelection selection = qml_weeks(weeks);
+    for (const Timetable &item : m_schedule->overrides) {
+        if (item.entryId == entryId && item.dayOfWeek == days && item.weeks == selection)
+            return item.id;
+    }
+    return {};
+}
+
+bool ScheduleEditor::addOverride(const QString &entryId, const QVariant &daysOfWeek, const QVariant &weeks,
+                                 const QString &subjectId, const QString &title)
+{
+    Timetable item;
+    item.id = generate_id(QStringLiteral("override"));
+    item.entryId = entryId;
+    item.dayOfWeek = qml_day_list(daysOfWeek);
+    item.weeks = qml_weeks(weeks);
+    item.subjectId = text_or_absent(subjectId);
+    item.title = text_or_absent(title);
+    m_schedule->overrides.append(item);
+    announce_overrides();
+    return true;
+}
+
+bool ScheduleEditor::updateOverride(const QString &overrideId, const QString &subjectId, const QString &title)
+{
+    Timetable *item = find_override(overrideId);
+    if (!item)
+        return false;
+    item->subjectId = subjectId;
+    item->title = title;
+    announce_overrides();
+    return true;
+}
+
+bool ScheduleEditor::removeOverride(const QString &overrideId)
+{
+    if (m_schedule->overrides.removeIf([&](const Timetable &item) { return item.id == overrideId; }) == 0)
+        return false;
+    announce_overrides();
+    return true;
+}
+
+QVariant ScheduleEditor::getEntryOverride(const QString &entryId, int week, int dayOfWeek) const
+{
+    const Entry *stored = find_entry(entryId);
+    if (!stored)
+        return QVariant::fromValue(nullptr);
+    Entry result = *stored;
+    const Timetable *winner = nullptr;
+    int best = 0;
+    for (const Timetable &item : m_schedule->overrides) {
+        if (item.entryId != entryId)
+            continue;
+        const int priority = override_priority(item, week, dayOfWeek, m_schedule->meta.maxWeekCycle);
+        if (priority > best) {
+            best = priority;
+            winner = &item;
+        }
+    }
+    if (winner) {
+        if (has_text(winner->subjectId))
+            result.subjectId = winner->subjectId;
+        if (has_text(winner->title))
+            result.title = winner->title;
+    }
+    return serialised(result);
+}
+
+// ---- start date and week cycle
+
+bool ScheduleEditor::setStartDate(const QString &date)
+{
+    if (!valid_date(date)) {
+        log::warning(QStringLiteral("Invalid date format: %1").arg(date));
+        return false;
+    }
+    m_schedule->meta.startDate = date;
+    announce_meta();
+    return true;
+}
+
+QString ScheduleEditor::getStartDate() const
+{
+    return m_schedule->meta.startDate;
+}
+
+bool ScheduleEditor::setMaxWeekCycle(int maxWeekCycle)
+{
+    m_schedule->meta.maxWeekCycle = maxWeekCycle;
+    announce_meta();
+    return true;
+}
+
+int ScheduleEditor::getMaxWeekCycle() const
+{
+    return static_cast<int>(m_schedule->meta.maxWeekCycle);
+}
+
+bool ScheduleEditor::setTimelineSettings(const QString &date, int maxWeekCycle)
+{
+    if (!valid_date(date)) {
+        log::warning(QStringLiteral("Invalid date format: %1").arg(date));
+        return false;
+    }
+    if (maxWeekCycle < 1) {
+        log::warning(QStringLiteral("Invalid schedule meta data or max week cycle."));
+        return false;
+    }
+    MetaInfo &meta = m_schedule->meta;
+    if (meta.startDate == date && meta.maxWeekCycle == maxWeekCycle)
+        return true;
+    meta.startDate = date;
+    meta.maxWeekCycle = maxWeekCycle;
+    announce_meta();
+    return true;
+}
+
+} // namespace velisto

@@ -1,0 +1,147 @@
+#pragma once
+
+#include "core/schedule/schedule_data.h"
+
+#include <QObject>
+#include <QTimer>
+#include <QVariant>
+#include <QVariantList>
+#include <QVariantMap>
+
+namespace velisto {
+
+class ScheduleManager;
+
+// The QML face of the schedule editor window. It edits the schedule manager's own schedule object
+// in place (so a save always writes every edit), keeps serialised snapshots of the days for QML,
+// tracks unsaved changes and hands the schedule to the manager 100 ms after the last edit so the
+// live runtime follows.
+//
+// Every successful edit ends with a fixed sequence of argument-less signals; `updated` is the one
+// that marks the editor dirty. Day-level edits rebuild both snapshots; entry edits re-serialise only
+// the changed day in the entries snapshot and bump `entriesRevision`, so the day list is not rebuilt.
+class ScheduleEditor : public QObject
+{
+    Q_OBJECT
+    /// The schedule's meta record.
+    Q_PROPERTY(QVariant meta READ meta NOTIFY metaChanged)
+    /// Every subject, serialised on each read.
+    Q_PROPERTY(QVariantList subjects READ subjects NOTIFY subjectsChanged)
+    /// The days as of the last day-level change.
+    Q_PROPERTY(QVariantList days READ days NOTIFY daysChanged)
+    /// Grows at every change of entries; bindings into nested entry lists depend on it.
+    Q_PROPERTY(int entriesRevision READ entriesRevision NOTIFY entriesChanged)
+    /// The days with current entries, index-aligned with `days`.
+    Q_PROPERTY(QVariantList entriesData READ entriesData NOTIFY entriesChanged)
+    /// Every override, serialised on each read.
+    Q_PROPERTY(QVariantList overrides READ overrides NOTIFY overridesChanged)
+    /// The whole schedule.
+    Q_PROPERTY(QVariant scheduleData READ scheduleData NOTIFY updated)
+    /// File URL of the schedule file in use.
+    Q_PROPERTY(QVariant path READ path NOTIFY updated)
+    /// Name of the schedule file in use, without extension.
+    Q_PROPERTY(QVariant filename READ filename NOTIFY updated)
+    /// Whether there are edits not yet marked as saved.
+    Q_PROPERTY(bool dirty READ dirty NOTIFY dirtyChanged)
+
+public:
+    static constexpr int PUSH_DELAY_MS = 100;
+
+    explicit ScheduleEditor(ScheduleManager &manager, QObject *parent = nullptr);
+
+    [[nodiscard]] QVariant meta() const;
+    [[nodiscard]] QVariantList subjects() const;
+    [[nodiscard]] QVariantList days() const { return m_days_snapshot; }
+    [[nodiscard]] int entriesRevision() const { return m_entries_revision; }
+    [[nodiscard]] QVariantList entriesData() const { return m_entries_snapshot; }
+    [[nodiscard]] QVariantList overrides() const;
+    [[nodiscard]] QVariant scheduleData() const;
+    [[nodiscard]] QVariant path() const;
+    [[nodiscard]] QVariant filename() const { return m_file_name; }
+    [[nodiscard]] bool dirty() const { return m_dirty; }
+    [[nodiscard]] bool push_pending() const { return m_push_timer.isActive(); }
+
+    // Adopts the manager's schedule after a switch (connected to scheduleSwitched).
+    void refresh();
+
+public Q_SLOTS:
+    QString addSubject(const QString &name, const QString &teacher, const QString &icon, const QString &color,
+                       const QString &location, bool isLocalClassroom);
+    void updateSubject(const QString &subjectId, const QString &name, const QString &simplifiedName,
+                       const QString &teacher, const QString &icon, const QString &color, const QString &location,
+                       bool isLocalClassroom);
+    void removeSubject(const QString &subjectId);
+    QVariant getSubject(const QString &subjectId) const;
+    QString subjectNameById(const QString &subjectId) const;
+    bool restoreDefaultSubjects();
+
+    QString addDay(const QVariant &daysOfWeek, const QVariant &weeks, const QString &date);
+    // `weeks` left out (undefined or null) keeps the stored value.
+    void updateDay(const QString &dayId, const QVariant &daysOfWeek, const QVariant &weeks = QVariant(),
+                   const QString &date = QString());
+    void removeDay(const QString &dayId);
+    QString duplicateDay(const QString &dayId);
+    QVariant getDay(const QString &dayId) const;
+
+    QString addEntry(const QString &dayId, const QString &entryType, const QString &startTime, const QString &endTime,
+                     const QString &subjectId, const QString &title);
+    void updateEntry(const QString &entryId, const QString &entryType, const QString &startTime,
+                     const QString &endTime, const QString &subjectId, const QString &title);
+    void removeEntry(const QString &entryId);
+    QVariant getEntry(const QString &entryId) const;
+
+    QString findOverride(const QString &entryId, const QVariant &daysOfWeek, const QVariant &weeks) const;
+    bool addOverride(const QString &entryId, const QVariant &daysOfWeek, const QVariant &weeks,
+                     const QString &subjectId, const QString &title);
+    bool updateOverride(const QString &overrideId, const QString &subjectId, const QString &title);
+    bool removeOverride(const QString &overrideId);
+    QVariant getEntryOverride(const QString &entryId, int week, int dayOfWeek) const;
+
+    bool setStartDate(const QString &date);
+    QString getStartDate() const;
+    bool setMaxWeekCycle(int maxWeekCycle);
+    int getMaxWeekCycle() const;
+    bool setTimelineSettings(const QString &date, int maxWeekCycle);
+
+    void markSaved();
+
+Q_SIGNALS:
+    void updated();
+    void subjectsChanged();
+    void daysChanged();
+    void entriesChanged();
+    void metaChanged();
+    void overridesChanged();
+    void dirtyChanged();
+
+private:
+    void mark_dirty();
+    void push();
+    void rebuild_snapshots();
+    void refresh_day_entries(const QString &day_id);
+
+    void announce_subjects();
+    void announce_days();
+    void announce_entries(const QString &day_id);
+    void announce_overrides();
+    void announce_meta();
+
+    [[nodiscard]] Timeline *find_day(const QString &day_id);
+    [[nodiscard]] const Timeline *find_day(const QString &day_id) const;
+    // The day holding an entry and the entry's position in it.
+    [[nodiscard]] std::pair<Timeline *, qsizetype> find_entry(const QString &entry_id);
+    [[nodiscard]] const Entry *find_entry(const QString &entry_id) const;
+    [[nodiscard]] Timetable *find_override(const QString &override_id);
+
+    ScheduleManager &m_manager;
+    ScheduleData *m_schedule;
+    QString m_file_name;
+    bool m_dirty = false;
+    bool m_suppress_dirty = false;
+    int m_entries_revision = 0;
+    QVariantList m_days_snapshot;
+    QVariantList m_entries_snapshot;
+    QTimer m_push_timer;
+};
+
+} // namespace velisto
