@@ -2,6 +2,28 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en_US">
 <context>
+    <name>ExportScheduleDialog</name>
+    <message>
+        <source>Export Schedule</source>
+        <translation>导出课表</translation>
+    </message>
+    <message>
+        <source>Velisto 2 JSON Files (*.json)</source>
+        <translation>Velisto 2 JSON 文件 (*.json)</translation>
+    </message>
+</context>
+<context>
+    <name>ImportScheduleDialog</name>
+    <message>
+        <source>Import Schedule</source>
+        <translation>导入课表</translation>
+    </message>
+    <message>
+        <source>Velisto 2 JSON Files (*.json)</source>
+        <translation>Velisto 2 JSON 文件 (*.json)</translation>
+    </message>
+</context>
+<context>
     <name>NotificationProviders</name>
     <message>
         <source>Class Notifications</source>
