@@ -96,16 +96,18 @@ private:
     quint64 m_completed = 0;
 };
 
+// The sinks are never destroyed: records still queued when the process exits are written by the
+// writer thread while static objects are being torn down, and must find their sinks alive.
 FlushBarrier &barrier()
 {
-    static const auto sink = std::make_shared<FlushBarrier>();
+    static auto *const sink = new FlushBarrier();
     return *sink;
 }
 
 // Sinks come and go while the writer thread runs; the distributing sink guards its list.
 spdlog::sinks::dist_sink_mt &outputs()
 {
-    static const auto sink = std::make_shared<spdlog::sinks::dist_sink_mt>(std::vector<spdlog::sink_ptr>{
+    static auto *const sink = new spdlog::sinks::dist_sink_mt(std::vector<spdlog::sink_ptr>{
         std::make_shared<spdlog::sinks::stderr_color_sink_mt>(),
         std::shared_ptr<FlushBarrier>(&barrier(), [](auto *) {})});
     return *sink;
