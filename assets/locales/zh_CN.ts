@@ -58,6 +58,28 @@
     </message>
 </context>
 <context>
+    <name>Schedule</name>
+    <message>
+        <source>All Weeks</source>
+        <translation>全部周</translation>
+    </message>
+    <message>
+        <source>Odd Weeks</source>
+        <translation>单周</translation>
+    </message>
+    <message>
+        <source>Even Weeks</source>
+        <translation>双周</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleConverter</name>
+    <message>
+        <source>Class</source>
+        <translation>课程</translation>
+    </message>
+</context>
+<context>
     <name>ScheduleRuntime</name>
     <message>
         <source>Coming up: %1</source>

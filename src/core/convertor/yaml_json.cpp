@@ -15,7 +15,7 @@ namespace {
 
 // Aliases let a few lines of YAML name the same subtree over and over; turned into plain JSON they
 // would be copied every time. A schedule has a few thousand nodes at most.
-constexpr qsizetype NODE_BUDGET = 1'000'000;
+constexpr qsizetype NODE_BUDGET = 250'000;
 
 const QString STR_TAG = QStringLiteral("tag:yaml.org,2002:str");
 
