@@ -184,6 +184,26 @@ private Q_SLOTS:
         QCOMPARE(listed.value(QStringLiteral("useAppNotify")).toBool(), false);
     }
 
+    void dispatched_notices_play_through_the_service()
+    {
+        m_manager->set_sound_player(
+            [this](const QString &provider_id, int level) { m_service->playNotificationSound(provider_id, level); });
+        NotificationProvider app_only(QStringLiteral("com.example.app"), QStringLiteral("App"), std::nullopt, false,
+                                      m_manager.get());
+        NotificationProvider system_only(QStringLiteral("com.example.tray"), QStringLiteral("Tray"), std::nullopt, false,
+                                         m_manager.get());
+        m_service->setNotificationProviderAppNotify(QStringLiteral("com.example.tray"), false);
+        m_service->setNotificationProviderSystemNotify(QStringLiteral("com.example.tray"), true);
+
+        app_only.push(velisto::notification::WARNING, QStringLiteral("Heads up"));
+        system_only.push(velisto::notification::WARNING, QStringLiteral("Tray only"));
+
+        QSoundEffect *played = m_service->player(QStringLiteral("com.example.app_2"));
+        QVERIFY(played);
+        QCOMPARE(played->source(), QUrl::fromLocalFile(audio(QStringLiteral("warning.wav"))));
+        QVERIFY(!m_service->player(QStringLiteral("com.example.tray_2")));
+    }
+
     void cancelled_selection_stores_nothing()
     {
         QVERIFY(!m_service->selectNotificationSound(1));
