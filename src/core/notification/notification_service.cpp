@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSoundEffect>
+#include <QThread>
 #include <QUrl>
 
 #include <exception>
@@ -240,6 +241,12 @@ void NotificationService::playNotificationSoundLevel(int level)
 
 void NotificationService::playNotificationSound(const QString &provider_id, int level)
 {
+    // The players belong to this object's thread; a request from elsewhere is carried over there.
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(
+            this, [this, provider_id, level] { playNotificationSound(provider_id, level); }, Qt::QueuedConnection);
+        return;
+    }
     try {
         if (!getNotificationsEnabled())
             return;

@@ -5,6 +5,7 @@
 
 #include <QCursor>
 #include <QSystemTrayIcon>
+#include <QThread>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -96,6 +97,13 @@ void TrayIcon::cleanup()
 
 void TrayIcon::show_balloon(const QString &title, const QString &text, const QString &icon, int duration_ms)
 {
+    // The tray icon is a GUI object; a notice from another thread is shown from the GUI thread.
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(
+            this, [this, title, text, icon, duration_ms] { show_balloon(title, text, icon, duration_ms); },
+            Qt::QueuedConnection);
+        return;
+    }
     if (m_tray)
         m_tray->showMessage(title, text, icon_for(icon), duration_ms);
     Q_EMIT balloonShown(title, text, icon, duration_ms);

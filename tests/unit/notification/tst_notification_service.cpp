@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QSoundEffect>
 #include <QTest>
+#include <QThread>
 
 using velisto::config::ConfigManager;
 
@@ -202,6 +203,17 @@ private Q_SLOTS:
         QVERIFY(played);
         QCOMPARE(played->source(), QUrl::fromLocalFile(audio(QStringLiteral("warning.wav"))));
         QVERIFY(!m_service->player(QStringLiteral("com.example.tray_2")));
+    }
+
+    void sound_requested_from_a_worker_thread_plays_on_the_service_thread()
+    {
+        QThread *worker = QThread::create([this] { m_service->playNotificationSound(QStringLiteral("w"), 1); });
+        worker->start();
+        QVERIFY(worker->wait(5000));
+        delete worker;
+        QVERIFY(!m_service->player(QStringLiteral("w_1")));
+        QTRY_VERIFY(m_service->player(QStringLiteral("w_1")));
+        QCOMPARE(m_service->player(QStringLiteral("w_1"))->thread(), m_service->thread());
     }
 
     void cancelled_selection_stores_nothing()

@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QTest>
+#include <QThread>
 
 class TestTrayIcon : public QObject
 {
@@ -62,6 +63,21 @@ private Q_SLOTS:
         QCOMPARE(shown.at(0).at(1).toString(), text);
         QTEST(shown.at(0).at(2).toString(), "icon");
         QTEST(shown.at(0).at(3).toInt(), "duration");
+    }
+
+    void balloon_from_a_worker_thread_is_shown_from_the_gui_thread()
+    {
+        TempRoot root;
+        TrayIcon tray;
+        QThread *shown_on = nullptr;
+        connect(&tray, &TrayIcon::balloonShown, this, [&shown_on] { shown_on = QThread::currentThread(); },
+                Qt::DirectConnection);
+        QThread *worker = QThread::create([&tray] { tray.push_notification(QStringLiteral("T"), QStringLiteral("M")); });
+        worker->start();
+        QVERIFY(worker->wait(5000));
+        delete worker;
+        QTRY_VERIFY(shown_on);
+        QCOMPARE(shown_on, tray.thread());
     }
 
     void every_activation_toggles_the_panel()
