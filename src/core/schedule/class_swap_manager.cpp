@@ -3,6 +3,7 @@
 #include "core/config/config_manager.h"
 #include "core/schedule/class_swap_records.h"
 #include "core/schedule/class_swap_schedule.h"
+#include "core/schedule/schedule_lookup.h"
 #include "core/schedule/schedule_manager.h"
 #include "core/schedule/schedule_services.h"
 #include "core/utils/clock.h"
@@ -326,7 +327,7 @@ void ClassSwapManager::rebuild_overrides(qint64 day, qint64 week)
     const auto give = [&](const Json &record, const QString &entry_id, const QString &subject_id) {
         if (entry_id.isEmpty() || subject_id.isEmpty())
             return;
-        if (!class_swap::has_entry(schedule, entry_id)) {
+        if (!find_entry(std::as_const(schedule), entry_id)) {
             log::warning(QStringLiteral("[ClassSwap] Failed to rebuild override from record: %1, error: %2")
                              .arg(QString::fromUtf8(json::dump(record, -1)), QStringLiteral("entry not found: ") + entry_id));
             return;

@@ -2,6 +2,7 @@
 
 #include "core/schedule/class_swap_records.h"
 #include "core/schedule/schedule_edit_values.h"
+#include "core/schedule/schedule_lookup.h"
 #include "core/utils/id.h"
 #include "core/utils/logger.h"
 
@@ -105,17 +106,7 @@ QList<Entry> day_timeline(const ScheduleData &schedule, qint64 day, qint64 week)
 std::optional<EffectiveValues> effective_values(const ScheduleData &schedule, const QString &entry_id, qint64 day,
                                                 qint64 week)
 {
-    const Entry *stored = nullptr;
-    for (const Timeline &timeline : schedule.days) {
-        for (const Entry &entry : timeline.entries) {
-            if (entry.id == entry_id) {
-                stored = &entry;
-                break;
-            }
-        }
-        if (stored)
-            break;
-    }
+    const Entry *stored = find_entry(schedule, entry_id);
     if (!stored)
         return std::nullopt;
 
@@ -214,17 +205,6 @@ qsizetype remove_swap_overrides_for(ScheduleData &schedule, qint64 day, qint64 w
     const qint64 cycle = cycle_length(schedule);
     return schedule.overrides.removeIf(
         [&](const Timetable &item) { return is_swap_override(item) && override_applies(item, day, week, cycle); });
-}
-
-bool has_entry(const ScheduleData &schedule, const QString &entry_id)
-{
-    for (const Timeline &timeline : schedule.days) {
-        for (const Entry &entry : timeline.entries) {
-            if (entry.id == entry_id)
-                return true;
-        }
-    }
-    return false;
 }
 
 } // namespace velisto::class_swap

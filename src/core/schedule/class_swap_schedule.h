@@ -51,7 +51,4 @@ bool project_day(ScheduleData &schedule, qint64 source_day, qint64 source_week, 
 qsizetype remove_swap_overrides(ScheduleData &schedule);
 qsizetype remove_swap_overrides_for(ScheduleData &schedule, qint64 day, qint64 week);
 
-// Whether some day of the schedule holds the entry.
-[[nodiscard]] bool has_entry(const ScheduleData &schedule, const QString &entry_id);
-
 } // namespace velisto::class_swap

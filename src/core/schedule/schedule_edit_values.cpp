@@ -4,6 +4,10 @@
 #include "core/utils/json_variant.h"
 #include "core/utils/logger.h"
 
+#include <QDate>
+#include <QJSValue>
+
+#include <algorithm>
 #include <cmath>
 
 namespace velisto {
@@ -67,6 +71,23 @@ std::optional<QList<qint64>> qml_day_list(const QVariant &value)
     return days;
 }
 
+std::optional<QList<qint64>> qml_day_list_or_null(const QVariant &value)
+{
+    auto days = qml_day_list(value);
+    if (days && days->isEmpty())
+        return std::nullopt;
+    return days;
+}
+
+bool qml_left_out(const QVariant &value)
+{
+    if (value.metaType() == QMetaType::fromType<QJSValue>()) {
+        const QJSValue script = value.value<QJSValue>();
+        return script.isUndefined() || script.isNull();
+    }
+    return !value.isValid() || value.metaType().id() == QMetaType::Nullptr;
+}
+
 WeekSelection qml_weeks(const QVariant &value)
 {
     const Json converted = qml_value(value);
@@ -91,6 +112,17 @@ WeekSelection qml_weeks(const QVariant &value)
     log::warning(QStringLiteral("Unsupported weeks value %1, stored as every week")
                      .arg(QString::fromUtf8(json::dump(converted, -1))));
     return {};
+}
+
+bool valid_date_text(const QString &text)
+{
+    return QDate::fromString(text, QStringLiteral("yyyy-M-d")).isValid();
+}
+
+void sort_by_start_text(Timeline &day)
+{
+    std::stable_sort(day.entries.begin(), day.entries.end(),
+                     [](const Entry &a, const Entry &b) { return a.startTime < b.startTime; });
 }
 
 bool accept_time_range(const QString &start, const QString &end)
@@ -123,6 +155,28 @@ int override_priority(const Timetable &override_record, qint64 week, qint64 day_
         return 1;
     }
     return 0;
+}
+
+Entry entry_for_week(const Entry &entry, const QList<Timetable> &overrides, qint64 week, qint64 day_of_week,
+                     qint64 cycle_length)
+{
+    const Timetable *winner = nullptr;
+    int best = 0;
+    for (const Timetable &item : overrides) {
+        if (item.entryId != entry.id)
+            continue;
+        const int priority = override_priority(item, week, day_of_week, cycle_length);
+        if (priority > best) {
+            best = priority;
+            winner = &item;
+        }
+    }
+    Entry result = entry;
+    if (winner && has_text(winner->subjectId))
+        result.subjectId = winner->subjectId;
+    if (winner && has_text(winner->title))
+        result.title = winner->title;
+    return result;
 }
 
 std::optional<QString> text_or_absent(const QString &text)

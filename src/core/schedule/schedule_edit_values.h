@@ -15,9 +15,22 @@ namespace velisto {
 // A days-of-week argument: nullopt unless it is a list; elements that are not integers are left out.
 [[nodiscard]] std::optional<QList<qint64>> qml_day_list(const QVariant &value);
 
+// The same with an empty list read as null (days of timelines).
+[[nodiscard]] std::optional<QList<qint64>> qml_day_list_or_null(const QVariant &value);
+
+// An argument QML left out: undefined or null.
+[[nodiscard]] bool qml_left_out(const QVariant &value);
+
 // A weeks argument as stored: null, "all", one integer or a list of integers. Values the file
 // format cannot hold (other strings, booleans) are logged and read as null.
 [[nodiscard]] WeekSelection qml_weeks(const QVariant &value);
+
+// A "yyyy-mm-dd" date (one-digit months and days read too, as the resolution reads them).
+[[nodiscard]] bool valid_date_text(const QString &text);
+
+// Orders a day's entries by start time compared as text (time order only for two-digit "HH:MM"
+// times); equal starts keep their order.
+void sort_by_start_text(Timeline &day);
 
 // Whether an entry may run from `start` to `end`: both readable "H:MM"/"HH:MM" times of one day and
 // the end strictly later. A refusal logs why.
@@ -27,6 +40,11 @@ namespace velisto {
 // week, 2 for a start week that the cycle reaches, 1 for every week, 0 when it does not apply.
 [[nodiscard]] int override_priority(const Timetable &override_record, qint64 week, qint64 day_of_week,
                                     qint64 cycle_length);
+
+// The entry with the subject id and title of its strongest override for (week, day) laid over it,
+// where they are non-empty; among equally strong overrides the first wins.
+[[nodiscard]] Entry entry_for_week(const Entry &entry, const QList<Timetable> &overrides, qint64 week,
+                                   qint64 day_of_week, qint64 cycle_length);
 
 // An optional text with the empty string read as absent.
 [[nodiscard]] std::optional<QString> text_or_absent(const QString &text);

@@ -2,70 +2,20 @@
 
 #include "core/schedule/default_subjects.h"
 #include "core/schedule/schedule_edit_values.h"
+#include "core/schedule/schedule_lookup.h"
 #include "core/schedule/schedule_manager.h"
+#include "core/schedule/schedule_snapshots.h"
 #include "core/utils/id.h"
-#include "core/utils/json_variant.h"
 #include "core/utils/logger.h"
 
-#include <QDate>
 #include <QFileInfo>
-#include <QJSValue>
 #include <QUrl>
-
-#include <algorithm>
 
 namespace velisto {
 
 using json::Json;
 
 namespace {
-
-template<typename Record>
-QVariant serialised(const Record &record)
-{
-    return json::to_variant(Json(record));
-}
-
-template<typename Record>
-QVariantList serialised_list(const QList<Record> &records)
-{
-    QVariantList list;
-    list.reserve(records.size());
-    for (const Record &record : records)
-        list.append(serialised(record));
-    return list;
-}
-
-// A "yyyy-mm-dd" date (one-digit months and days read too, as the resolution reads them).
-bool valid_date(const QString &text)
-{
-    return QDate::fromString(text, QStringLiteral("yyyy-M-d")).isValid();
-}
-
-// An argument QML left out: undefined or null.
-bool left_out(const QVariant &value)
-{
-    if (value.metaType() == QMetaType::fromType<QJSValue>()) {
-        const QJSValue script = value.value<QJSValue>();
-        return script.isUndefined() || script.isNull();
-    }
-    return !value.isValid() || value.metaType().id() == QMetaType::Nullptr;
-}
-
-std::optional<QList<qint64>> stored_day_list(const QVariant &value)
-{
-    auto days = qml_day_list(value);
-    if (days && days->isEmpty())
-        return std::nullopt;
-    return days;
-}
-
-// Start times are compared as text, which is time order for two-digit "HH:MM" times.
-void sort_entries(Timeline &day)
-{
-    std::stable_sort(day.entries.begin(), day.entries.end(),
-                     [](const Entry &a, const Entry &b) { return a.startTime < b.startTime; });
-}
 
 std::optional<EntryType> accepted_type(const QString &name)
 {
@@ -86,7 +36,7 @@ ScheduleEditor::ScheduleEditor(ScheduleManager &manager, QObject *parent)
     m_push_timer.setSingleShot(true);
     m_push_timer.setInterval(PUSH_DELAY_MS);
     connect(&m_push_timer, &QTimer::timeout, this, &ScheduleEditor::push);
-    rebuild_snapshots();
+    m_snapshots.rebuild(*m_schedule);
     connect(this, &ScheduleEditor::updated, this, &ScheduleEditor::mark_dirty);
     connect(&m_manager, &ScheduleManager::scheduleSwitched, this, &ScheduleEditor::refresh);
 }
@@ -121,7 +71,7 @@ void ScheduleEditor::refresh()
     m_push_timer.stop();
     m_schedule = &m_manager.editable_schedule();
     m_file_name = QFileInfo(m_manager.schedule_path()).completeBaseName();
-    rebuild_snapshots();
+    m_snapshots.rebuild(*m_schedule);
 
     if (m_dirty) {
         m_dirty = false;
@@ -133,7 +83,7 @@ void ScheduleEditor::refresh()
 
     Q_EMIT subjectsChanged();
     Q_EMIT daysChanged();
-    ++m_entries_revision;
+    m_snapshots.bump_revision();
     Q_EMIT entriesChanged();
     Q_EMIT metaChanged();
     Q_EMIT overridesChanged();
@@ -164,27 +114,6 @@ void ScheduleEditor::markSaved()
 
 // ---- snapshots and announcements
 
-void ScheduleEditor::rebuild_snapshots()
-{
-    m_days_snapshot = serialised_list(m_schedule->days);
-    m_entries_snapshot = m_days_snapshot;
-}
-
-void ScheduleEditor::refresh_day_entries(const QString &day_id)
-{
-    const auto &days = m_schedule->days;
-    const auto found = std::find_if(days.cbegin(), days.cend(), [&](const Timeline &day) { return day.id == day_id; });
-    if (day_id.isEmpty() || found == days.cend() || m_entries_snapshot.size() != days.size()) {
-        m_entries_snapshot = serialised_list(days);
-    } else {
-        QVariantList copy = m_entries_snapshot;
-        copy[found - days.cbegin()] = serialised(*found);
-        m_entries_snapshot = copy;
-    }
-    ++m_entries_revision;
-    Q_EMIT entriesChanged();
-}
-
 void ScheduleEditor::announce_subjects()
 {
     Q_EMIT updated();
@@ -193,8 +122,8 @@ void ScheduleEditor::announce_subjects()
 
 void ScheduleEditor::announce_days()
 {
-    rebuild_snapshots();
-    ++m_entries_revision;
+    m_snapshots.rebuild(*m_schedule);
+    m_snapshots.bump_revision();
     Q_EMIT daysChanged();
     Q_EMIT entriesChanged();
     Q_EMIT updated();
@@ -202,7 +131,8 @@ void ScheduleEditor::announce_days()
 
 void ScheduleEditor::announce_entries(const QString &day_id)
 {
-    refresh_day_entries(day_id);
+    m_snapshots.refresh_day(*m_schedule, day_id);
+    Q_EMIT entriesChanged();
     Q_EMIT updated();
 }
 
@@ -216,48 +146,6 @@ void ScheduleEditor::announce_meta()
 {
     Q_EMIT metaChanged();
     Q_EMIT updated();
-}
-
-// ---- lookups
-
-Timeline *ScheduleEditor::find_day(const QString &day_id)
-{
-    for (Timeline &day : m_schedule->days) {
-        if (day.id == day_id)
-            return &day;
-    }
-    return nullptr;
-}
-
-const Timeline *ScheduleEditor::find_day(const QString &day_id) const
-{
-    return const_cast<ScheduleEditor *>(this)->find_day(day_id);
-}
-
-std::pair<Timeline *, qsizetype> ScheduleEditor::find_entry(const QString &entry_id)
-{
-    for (Timeline &day : m_schedule->days) {
-        for (qsizetype i = 0; i < day.entries.size(); ++i) {
-            if (day.entries[i].id == entry_id)
-                return {&day, i};
-        }
-    }
-    return {nullptr, -1};
-}
-
-const Entry *ScheduleEditor::find_entry(const QString &entry_id) const
-{
-    const auto [day, position] = const_cast<ScheduleEditor *>(this)->find_entry(entry_id);
-    return day ? &day->entries[position] : nullptr;
-}
-
-Timetable *ScheduleEditor::find_override(const QString &override_id)
-{
-    for (Timetable &item : m_schedule->overrides) {
-        if (item.id == override_id)
-            return &item;
-    }
-    return nullptr;
 }
 
 // ---- subjects
@@ -314,8 +202,7 @@ void ScheduleEditor::removeSubject(const QString &subjectId)
         day.entries.removeIf([&](const Entry &entry) { return entry.subjectId == subjectId; });
     subjects.erase(found);
 
-    m_entries_snapshot = serialised_list(m_schedule->days);
-    ++m_entries_revision;
+    m_snapshots.rebuild_entries(*m_schedule);
     Q_EMIT entriesChanged();
     Q_EMIT updated();
     Q_EMIT subjectsChanged();
@@ -352,7 +239,7 @@ QString ScheduleEditor::addDay(const QVariant &daysOfWeek, const QVariant &weeks
 {
     Timeline day;
     day.id = generate_id(QStringLiteral("day"));
-    day.dayOfWeek = stored_day_list(daysOfWeek);
+    day.dayOfWeek = qml_day_list_or_null(daysOfWeek);
     day.weeks = qml_weeks(weeks);
     day.date = text_or_absent(date);
     m_schedule->days.append(day);
@@ -363,11 +250,11 @@ QString ScheduleEditor::addDay(const QVariant &daysOfWeek, const QVariant &weeks
 void ScheduleEditor::updateDay(const QString &dayId, const QVariant &daysOfWeek, const QVariant &weeks,
                                const QString &date)
 {
-    Timeline *day = find_day(dayId);
+    Timeline *day = find_day(*m_schedule, dayId);
     if (!day)
         return;
-    day->dayOfWeek = stored_day_list(daysOfWeek);
-    if (!left_out(weeks))
+    day->dayOfWeek = qml_day_list_or_null(daysOfWeek);
+    if (!qml_left_out(weeks))
         day->weeks = qml_weeks(weeks);
     day->date = text_or_absent(date);
     announce_days();
@@ -385,7 +272,7 @@ void ScheduleEditor::removeDay(const QString &dayId)
 
 QString ScheduleEditor::duplicateDay(const QString &dayId)
 {
-    const Timeline *source = find_day(dayId);
+    const Timeline *source = find_day(*m_schedule, dayId);
     if (!source) {
         log::warning(QStringLiteral("Day to duplicate not found: %1").arg(dayId));
         return {};
@@ -401,7 +288,7 @@ QString ScheduleEditor::duplicateDay(const QString &dayId)
 
 QVariant ScheduleEditor::getDay(const QString &dayId) const
 {
-    if (const Timeline *day = find_day(dayId))
+    if (const Timeline *day = find_day(*m_schedule, dayId))
         return serialised(*day);
     return QVariant::fromValue(nullptr);
 }
@@ -411,7 +298,7 @@ QVariant ScheduleEditor::getDay(const QString &dayId) const
 QString ScheduleEditor::addEntry(const QString &dayId, const QString &entryType, const QString &startTime,
                                  const QString &endTime, const QString &subjectId, const QString &title)
 {
-    Timeline *day = find_day(dayId);
+    Timeline *day = find_day(*m_schedule, dayId);
     if (!day)
         return {};
     const auto type = accepted_type(entryType);
@@ -429,7 +316,7 @@ QString ScheduleEditor::addEntry(const QString &dayId, const QString &entryType,
     entry.subjectId = text_or_absent(subjectId);
     entry.title = text_or_absent(title);
     day->entries.append(entry);
-    sort_entries(*day);
+    sort_by_start_text(*day);
     announce_entries(day->id);
     return entry.id;
 }
@@ -437,7 +324,7 @@ QString ScheduleEditor::addEntry(const QString &dayId, const QString &entryType,
 void ScheduleEditor::updateEntry(const QString &entryId, const QString &entryType, const QString &startTime,
                                  const QString &endTime, const QString &subjectId, const QString &title)
 {
-    const auto [day, position] = find_entry(entryId);
+    const auto [day, position] = find_entry(*m_schedule, entryId);
     if (!day) {
         log::warning(QStringLiteral("Entry: %1 not found").arg(entryId));
         return;
@@ -461,13 +348,13 @@ void ScheduleEditor::updateEntry(const QString &entryId, const QString &entryTyp
     entry.endTime = end;
     entry.subjectId = subjectId;
     entry.title = title;
-    sort_entries(*day);
+    sort_by_start_text(*day);
     announce_entries(day->id);
 }
 
 void ScheduleEditor::removeEntry(const QString &entryId)
 {
-    const auto [day, position] = find_entry(entryId);
+    const auto [day, position] = find_entry(*m_schedule, entryId);
     if (!day)
         return;
     day->entries.removeAt(position);
@@ -476,7 +363,7 @@ void ScheduleEditor::removeEntry(const QString &entryId)
 
 QVariant ScheduleEditor::getEntry(const QString &entryId) const
 {
-    if (const Entry *entry = find_entry(entryId))
+    if (const Entry *entry = find_entry(std::as_const(*m_schedule), entryId))
         return serialised(*entry);
     return QVariant::fromValue(nullptr);
 }
@@ -485,7 +372,7 @@ QVariant ScheduleEditor::getEntry(const QString &entryId) const
 
 QString ScheduleEditor::findOverride(const QString &entryId, const QVariant &daysOfWeek, const QVariant &weeks) const
 {
-    const auto days = stored_day_list(daysOfWeek);
+    const auto days = qml_day_list_or_null(daysOfWeek);
     const WeekSelection selection = qml_weeks(weeks);
     for (const Timetable &item : m_schedule->overrides) {
         if (item.entryId == entryId && item.dayOfWeek == days && item.weeks == selection)
@@ -511,7 +398,7 @@ bool ScheduleEditor::addOverride(const QString &entryId, const QVariant &daysOfW
 
 bool ScheduleEditor::updateOverride(const QString &overrideId, const QString &subjectId, const QString &title)
 {
-    Timetable *item = find_override(overrideId);
+    Timetable *item = find_override(*m_schedule, overrideId);
     if (!item)
         return false;
     item->subjectId = subjectId;
@@ -530,27 +417,10 @@ bool ScheduleEditor::removeOverride(const QString &overrideId)
 
 QVariant ScheduleEditor::getEntryOverride(const QString &entryId, int week, int dayOfWeek) const
 {
-    const Entry *stored = find_entry(entryId);
+    const Entry *stored = find_entry(std::as_const(*m_schedule), entryId);
     if (!stored)
         return QVariant::fromValue(nullptr);
-    Entry result = *stored;
-    const Timetable *winner = nullptr;
-    int best = 0;
-    for (const Timetable &item : m_schedule->overrides) {
-        if (item.entryId != entryId)
-            continue;
-        const int priority = override_priority(item, week, dayOfWeek, m_schedule->meta.maxWeekCycle);
-        if (priority > best) {
-            best = priority;
-            winner = &item;
-        }
-    }
-    if (winner) {
-        if (has_text(winner->subjectId))
-            result.subjectId = winner->subjectId;
-        if (has_text(winner->title))
-            result.title = winner->title;
-    }
+    const Entry result = entry_for_week(*stored, m_schedule->overrides, week, dayOfWeek, m_schedule->meta.maxWeekCycle);
     return serialised(result);
 }
 
@@ -558,7 +428,7 @@ QVariant ScheduleEditor::getEntryOverride(const QString &entryId, int week, int 
 
 bool ScheduleEditor::setStartDate(const QString &date)
 {
-    if (!valid_date(date)) {
+    if (!valid_date_text(date)) {
         log::warning(QStringLiteral("Invalid date format: %1").arg(date));
         return false;
     }
@@ -586,7 +456,7 @@ int ScheduleEditor::getMaxWeekCycle() const
 
 bool ScheduleEditor::setTimelineSettings(const QString &date, int maxWeekCycle)
 {
-    if (!valid_date(date)) {
+    if (!valid_date_text(date)) {
         log::warning(QStringLiteral("Invalid date format: %1").arg(date));
         return false;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/schedule/schedule_data.h"
+#include "core/schedule/schedule_snapshots.h"
 
 #include <QObject>
 #include <QTimer>
@@ -51,9 +51,9 @@ public:
 
     [[nodiscard]] QVariant meta() const;
     [[nodiscard]] QVariantList subjects() const;
-    [[nodiscard]] QVariantList days() const { return m_days_snapshot; }
-    [[nodiscard]] int entriesRevision() const { return m_entries_revision; }
-    [[nodiscard]] QVariantList entriesData() const { return m_entries_snapshot; }
+    [[nodiscard]] QVariantList days() const { return m_snapshots.days(); }
+    [[nodiscard]] int entriesRevision() const { return m_snapshots.revision(); }
+    [[nodiscard]] QVariantList entriesData() const { return m_snapshots.entries(); }
     [[nodiscard]] QVariantList overrides() const;
     [[nodiscard]] QVariant scheduleData() const;
     [[nodiscard]] QVariant path() const;
@@ -117,8 +117,6 @@ Q_SIGNALS:
 private:
     void mark_dirty();
     void push();
-    void rebuild_snapshots();
-    void refresh_day_entries(const QString &day_id);
 
     void announce_subjects();
     void announce_days();
@@ -126,21 +124,13 @@ private:
     void announce_overrides();
     void announce_meta();
 
-    [[nodiscard]] Timeline *find_day(const QString &day_id);
-    [[nodiscard]] const Timeline *find_day(const QString &day_id) const;
-    // The day holding an entry and the entry's position in it.
-    [[nodiscard]] std::pair<Timeline *, qsizetype> find_entry(const QString &entry_id);
-    [[nodiscard]] const Entry *find_entry(const QString &entry_id) const;
-    [[nodiscard]] Timetable *find_override(const QString &override_id);
 
     ScheduleManager &m_manager;
     ScheduleData *m_schedule;
     QString m_file_name;
     bool m_dirty = false;
     bool m_suppress_dirty = false;
-    int m_entries_revision = 0;
-    QVariantList m_days_snapshot;
-    QVariantList m_entries_snapshot;
+    ScheduleSnapshots m_snapshots;
     QTimer m_push_timer;
 };
 
