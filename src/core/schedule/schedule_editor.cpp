@@ -13,8 +13,6 @@
 
 namespace velisto {
 
-using json::Json;
-
 namespace {
 
 std::optional<EntryType> accepted_type(const QString &name)
