@@ -11,6 +11,10 @@
         <source>Velisto 2 JSON Files (*.json)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>CSES Format (*.yaml *.yml)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ImportScheduleDialog</name>
@@ -20,6 +24,22 @@
     </message>
     <message>
         <source>Velisto 2 JSON Files (*.json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import CSES Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSES YAML Files (*.yaml *.yml)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Velisto 1 Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velisto 1 JSON Files (*.json)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -11,6 +11,10 @@
         <source>Velisto 2 JSON Files (*.json)</source>
         <translation>Velisto 2 JSON 文件 (*.json)</translation>
     </message>
+    <message>
+        <source>CSES Format (*.yaml *.yml)</source>
+        <translation>CSES 格式 (*.yaml *.yml)</translation>
+    </message>
 </context>
 <context>
     <name>ImportScheduleDialog</name>
@@ -21,6 +25,22 @@
     <message>
         <source>Velisto 2 JSON Files (*.json)</source>
         <translation>Velisto 2 JSON 文件 (*.json)</translation>
+    </message>
+    <message>
+        <source>Import CSES Schedule</source>
+        <translation>导入 CSES 课程表</translation>
+    </message>
+    <message>
+        <source>CSES YAML Files (*.yaml *.yml)</source>
+        <translation>CSES YAML 文件 (*.yaml *.yml)</translation>
+    </message>
+    <message>
+        <source>Import Velisto 1 Schedule</source>
+        <translation>导入 Velisto 1 课程表</translation>
+    </message>
+    <message>
+        <source>Velisto 1 JSON Files (*.json)</source>
+        <translation>Velisto 1 JSON 文件 (*.json)</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,8 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <utility>
+
 namespace velisto {
 
 namespace {
@@ -302,6 +304,23 @@ bool ScheduleManager::rename(const QString &old_name, const QString &new_name)
         m_configs.assign(CURRENT_SCHEDULE_KEY, json::std_str(new_name));
         announce_switch();
     }
+    return true;
+}
+
+bool ScheduleManager::adopt(const ScheduleData &schedule, const QString &name)
+{
+    if (!accept_name(name))
+        return false;
+    ScheduleData previous = std::exchange(m_schedule, schedule);
+    std::optional<QString> previous_name = std::exchange(m_current_name, name);
+    QString previous_path = std::exchange(m_schedule_path, path_of(name));
+    if (!save()) {
+        m_schedule = std::move(previous);
+        m_current_name = std::move(previous_name);
+        m_schedule_path = std::move(previous_path);
+        return false;
+    }
+    announce_switch();
     return true;
 }
 

@@ -58,6 +58,10 @@ public:
     bool modify(const ScheduleData &schedule);
     bool modify_by_dict(const json::Json &map);
     bool modify_by_dict(const QVariantMap &map);
+    // Backend only (the import actions): `schedule` becomes the one in use as `name`, is saved to
+    // that name's file and the switch is announced. The configured current schedule is not changed,
+    // so the next start opens that one again. When the save fails nothing changes.
+    bool adopt(const ScheduleData &schedule, const QString &name);
     void set_readonly(bool readonly);
 
     Q_INVOKABLE bool load(const QString &name, bool force = false);
