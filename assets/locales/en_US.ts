@@ -2,6 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="en_US">
 <context>
+    <name>CheckSingleInstanceDialog</name>
+    <message>
+        <source>Velisto is already running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another copy of Velisto is open, probably in the system tray. Two copies at once can overwrite each other&apos;s schedule and settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start anyway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ClassSwapRestoreDialog</name>
+    <message>
+        <source>Class swaps today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep today&apos;s class swaps?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Classes were swapped for today before Velisto last closed. Keep the swaps, or discard them and follow the regular timetable again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The schedule editor stays closed while today has swaps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard swaps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep swaps</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ExportScheduleDialog</name>
     <message>
         <source>Export Schedule</source>
@@ -40,6 +86,97 @@
     </message>
     <message>
         <source>Velisto 1 JSON Files (*.json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Velisto Debugger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Runtime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The schedule runtime starts after start-up has finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remaining</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Week / week of cycle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day of week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time offset (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entries today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next entries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No log view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The utilities backend is not running, so log lines cannot be shown here. They are still written to the log files.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -349,6 +486,331 @@
     </message>
     <message>
         <source>CS</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ThemeLoadErrorDialog</name>
+    <message>
+        <source>Theme error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The theme could not be loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The theme “%1” has an error and could not be shown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A theme has an error and could not be shown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default theme restored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not restored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velisto switched back to its default theme.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The default theme could not be put back. Choose another theme in Settings or reinstall this one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Tutorial</name>
+    <message>
+        <source>Welcome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Widgets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plugins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top centre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom centre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome to Velisto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velisto keeps your class schedule on the desktop: the current class, the time and what comes next, with a reminder at every bell. A few choices and you are ready.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Used for every window and notification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your school year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velisto counts weeks from the first day of term, so it knows which week of the cycle it is. With a two-week cycle, odd and even weeks can have different timetables.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First day of term</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format: year-month-day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter a date such as 2026-09-01</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Week cycle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many weeks pass before the timetable repeats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 weeks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 weeks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 weeks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On your desktop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose where the widgets sit on the screen and whether Velisto reminds you when a class starts or ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Widget position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can drag the offset and change the look later in Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A notice and a sound when a class starts, a break begins and before the bell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plugins add widgets, themes and tools. They come from Plugin Quarro, the plugin market.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse plugins any time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Plugin Quarro from the tray menu to find, install and update plugins.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are all set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velisto restarts and places its widgets on your desktop. Edit your timetable from the tray icon: Schedules opens the editor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 weeks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Velisto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The start date must be a date like 2026-09-01.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The week cycle must be between 1 and %1 weeks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name of the current schedule cannot be used as a file name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current schedule could not be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The schedule could not be saved: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings are not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tutorial could not be marked as completed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WhatsNew</name>
+    <message>
+        <source>Widgets on the desktop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current class, the time, countdowns and the next entries stay on top of your desktop and hide when a window goes full-screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multi-week timetables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odd and even weeks, per-date timelines, rescheduled days and single-entry overrides.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class swaps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swap or replace classes for today only; the regular timetable comes back tomorrow.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bells and reminders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A notice and a sound when a class starts, a break begins and before the bell, each switchable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import and export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open schedules from Velisto 1 and from CSES files, and export to CSES.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plugins and themes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install plugins from Plugin Quarro or from an archive, and switch themes at any time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What&apos;s new</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velisto is up to date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Got it</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -41,6 +41,18 @@ void collect_messages(QtMsgType type, const QMessageLogContext &context, const Q
         previous_handler(type, context, message);
 }
 
+// Items made by repeaters and loaders are found through the visual tree only.
+QQuickItem *find_item(QQuickItem *item, const QString &name)
+{
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = find_item(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 double scale_factor()
 {
     const QByteArray scale = qgetenv("VELISTO_WINDOW_SCALE");
@@ -81,7 +93,7 @@ private:
     {
         if (T *found = window->findChild<T *>(QLatin1String(name)))
             return found;
-        return window->contentItem()->findChild<T *>(QLatin1String(name));
+        return qobject_cast<T *>(find_item(window->contentItem(), QLatin1String(name)));
     }
 
     std::unique_ptr<TempRoot> m_root;
