@@ -67,4 +67,42 @@ QString under(const char *base, const QString &relative)
     return under_root(relative.isEmpty() ? base_path : base_path + QLatin1Char('/') + relative);
 }
 
+QString resolved(const QString &path)
+{
+    // Not QFileInfo::absoluteFilePath: it folds ".." before links are seen.
+    const QString native = QDir::fromNativeSeparators(path);
+    const QString absolute = QDir::isRelativePath(native) ? QDir::currentPath() + QLatin1Char('/') + native : native;
+    const QStringList parts = absolute.split(QLatin1Char('/'));
+
+    // The first element is the filesystem root ("" on Unix, "C:" on Windows).
+    QString current = parts.first() + QLatin1Char('/');
+    bool existing = true;
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        const QString &part = parts.at(i);
+        if (part.isEmpty() || part == QLatin1String("."))
+            continue;
+        if (part == QLatin1String("..")) {
+            if (QDir(current).isRoot())
+                continue;
+            current = QDir::cleanPath(current + QStringLiteral("/.."));
+            if (!existing)
+                existing = QFileInfo::exists(current);
+            continue;
+        }
+        const QString next = current.endsWith(QLatin1Char('/')) ? current + part : current + QLatin1Char('/') + part;
+        if (existing) {
+            const QFileInfo info(next);
+            if (info.exists() || info.isSymLink()) {
+                const QString canonical = info.canonicalFilePath();
+                // A dangling link has no canonical form: keep its own name.
+                current = canonical.isEmpty() ? next : canonical;
+                continue;
+            }
+            existing = false;
+        }
+        current = next;
+    }
+    return QDir::cleanPath(current);
+}
+
 } // namespace velisto::paths

@@ -35,4 +35,9 @@ void set_root(const QString &root_path);
 [[nodiscard]] QString under_root(const QString &relative);
 [[nodiscard]] QString under(const char *base, const QString &relative = {});
 
+// `path` made absolute with every symbolic link and "." or ".." resolved, component by component
+// (a ".." after a link leaves the link's target). The part that does not exist is kept as written,
+// cleaned.
+[[nodiscard]] QString resolved(const QString &path);
+
 } // namespace velisto::paths

@@ -1,5 +1,7 @@
 #include "core/utils/logger.h"
 
+#include "core/utils/log_file_sink.h"
+
 #include <spdlog/async.h>
 #include <spdlog/async_logger.h>
 #include <spdlog/pattern_formatter.h>
@@ -44,11 +46,24 @@ spdlog::level::level_enum to_spdlog(Level level)
 
 class LevelNameFlag final : public spdlog::custom_flag_formatter
 {
+    static void append_spaces(spdlog::memory_buf_t &dest, size_t count)
+    {
+        for (size_t i = 0; i < count; ++i)
+            dest.push_back(' ');
+    }
+
 public:
     void format(const spdlog::details::log_msg &msg, const std::tm &, spdlog::memory_buf_t &dest) override
     {
         const QByteArray name = level_name(level_from_spdlog(msg.level)).toUpper().toLatin1();
+        // Custom flags get the padding of the pattern ("%-8*") but must apply it themselves.
+        const auto size = static_cast<size_t>(name.size());
+        const size_t padding = padinfo_.enabled() && padinfo_.width_ > size ? padinfo_.width_ - size : 0;
+        using Side = spdlog::details::padding_info::pad_side;
+        const size_t before = padinfo_.side_ == Side::left ? padding : padinfo_.side_ == Side::center ? padding / 2 : 0;
+        append_spaces(dest, before);
         dest.append(name.constData(), name.constData() + name.size());
+        append_spaces(dest, padding - before);
     }
     [[nodiscard]] std::unique_ptr<custom_flag_formatter> clone() const override
     {
@@ -139,6 +154,18 @@ spdlog::logger &logger()
     return *instance;
 }
 
+struct FileOutput
+{
+    std::mutex mutex;
+    std::shared_ptr<LogFileSink> sink;
+};
+
+FileOutput &file_output()
+{
+    static FileOutput output;
+    return output;
+}
+
 QString stack_trace()
 {
 #ifdef VELISTO_HAS_EXECINFO
@@ -220,6 +247,55 @@ QString level_name(Level level)
         return QStringLiteral("error");
     }
     return QStringLiteral("info");
+}
+
+QString enable_file_output(const QString &directory)
+{
+    disable_file_output();
+    LogFileSink::Settings settings;
+    settings.directory = directory;
+    auto sink = std::make_shared<LogFileSink>(std::move(settings));
+    const QString pattern = sink->path_pattern();
+    {
+        FileOutput &output = file_output();
+        std::lock_guard<std::mutex> lock(output.mutex);
+        output.sink = sink;
+    }
+    add_sink(sink);
+    return pattern;
+}
+
+void disable_file_output()
+{
+    std::shared_ptr<LogFileSink> sink;
+    {
+        FileOutput &output = file_output();
+        std::lock_guard<std::mutex> lock(output.mutex);
+        sink = std::move(output.sink);
+    }
+    if (!sink)
+        return;
+    // Records logged before this call still reach the file.
+    flush();
+    remove_sink(sink);
+}
+
+bool file_output_enabled()
+{
+    FileOutput &output = file_output();
+    std::lock_guard<std::mutex> lock(output.mutex);
+    return output.sink != nullptr;
+}
+
+QString current_log_file()
+{
+    std::shared_ptr<LogFileSink> sink;
+    {
+        FileOutput &output = file_output();
+        std::lock_guard<std::mutex> lock(output.mutex);
+        sink = output.sink;
+    }
+    return sink ? sink->current_file() : QString();
 }
 
 void flush()

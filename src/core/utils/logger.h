@@ -29,7 +29,16 @@ void remove_sink(const std::shared_ptr<spdlog::sinks::sink> &sink);
 [[nodiscard]] Level level_from_spdlog(int spdlog_level);
 [[nodiscard]] QString level_name(Level level);
 
-// Blocks until queued records have reached every sink (tests and shutdown).
+// File output: records from now on also go to `<directory>/Velisto-{time}.log`, a new file each
+// time the current one would pass 1 MB, files older than seven days deleted (log_file_sink.h).
+// Replaces an earlier file output. Returns the path pattern of the files.
+QString enable_file_output(const QString &directory);
+void disable_file_output();
+[[nodiscard]] bool file_output_enabled();
+// The file currently written, empty without file output.
+[[nodiscard]] QString current_log_file();
+
+// Blocks until records queued before the call have reached every sink (tests and shutdown).
 void flush();
 
 } // namespace velisto::log

@@ -1,0 +1,49 @@
+#include "core/platform/single_instance_guard.h"
+
+#include <QDir>
+#include <QVariantMap>
+
+namespace velisto {
+
+SingleInstanceGuard::SingleInstanceGuard(const QString &lock_name)
+    : m_path(QDir::temp().filePath(lock_name))
+    , m_lock(m_path)
+{
+    // A lock is stale only when its process is gone: an age limit would let a second copy take the
+    // lock from a first one that has simply been running for a while.
+    m_lock.setStaleLockTime(0);
+}
+
+SingleInstanceGuard::~SingleInstanceGuard()
+{
+    release();
+}
+
+bool SingleInstanceGuard::try_acquire(int timeout_ms)
+{
+    // QLockFile does not lock twice: a held lock would time out against itself.
+    m_lock_acquired = m_lock.isLocked() || m_lock.tryLock(timeout_ms);
+    return m_lock_acquired;
+}
+
+void SingleInstanceGuard::release()
+{
+    if (!m_lock_acquired)
+        return;
+    m_lock.unlock();
+    m_lock_acquired = false;
+}
+
+QVariant SingleInstanceGuard::get_lock_info() const
+{
+    qint64 pid = 0;
+    QString hostname;
+    QString appname;
+    if (!m_lock.getLockInfo(&pid, &hostname, &appname))
+        return {};
+    return QVariantMap{{QStringLiteral("pid"), pid},
+                       {QStringLiteral("hostname"), hostname},
+                       {QStringLiteral("appname"), appname}};
+}
+
+} // namespace velisto
