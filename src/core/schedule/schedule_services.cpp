@@ -42,6 +42,14 @@ QList<Entry> entries_at(const ResolvedDay &day, const QList<qsizetype> &position
 
 } // namespace
 
+QString date_key_of(const QDate &date)
+{
+    // Hand-formatted: this runs every second and QDate::toString parses its format each time.
+    const auto two = [](int value) { return QString::number(value).rightJustified(2, QLatin1Char('0')); };
+    return QString::number(date.year()).rightJustified(4, QLatin1Char('0')) + QLatin1Char('-') + two(date.month())
+        + QLatin1Char('-') + two(date.day());
+}
+
 int time_of_day_ms(const QDateTime &moment)
 {
     return moment.time().msecsSinceStartOfDay();
@@ -106,7 +114,7 @@ std::optional<ResolvedDay> ScheduleServices::resolve_day(const ScheduleIndex &in
                                                          const ResolutionContext &context)
 {
     const ScheduleData &schedule = index.schedule();
-    const QString date_key = date.toString(QStringLiteral("yyyy-MM-dd"));
+    const QString date_key = date_key_of(date);
 
     const qint64 cycle = index.cycle_length();
     qint64 cycle_week = get_cycle_week(get_week_number(index.start_date(), date), cycle);

@@ -91,6 +91,8 @@ private:
     ContextSource m_context_source;
 };
 
+// "yyyy-mm-dd", the form in which dates of timelines and of the configuration are compared.
+[[nodiscard]] QString date_key_of(const QDate &date);
 // Milliseconds since midnight of a moment, fractions kept.
 [[nodiscard]] int time_of_day_ms(const QDateTime &moment);
 

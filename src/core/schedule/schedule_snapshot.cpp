@@ -1,7 +1,5 @@
 #include "core/schedule/schedule_snapshot.h"
 
-#include "core/utils/json_variant.h"
-
 #include <cmath>
 
 namespace velisto {
@@ -17,12 +15,12 @@ ScheduleSnapshot compute_snapshot(const ScheduleServices &services, const Schedu
     snapshot.week = ScheduleServices::get_week_number(index.start_date(), date);
     snapshot.week_of_cycle = ScheduleServices::get_cycle_week(snapshot.week, index.cycle_length());
 
-    snapshot.day = services.get_day_entries(index, moment);
+    snapshot.day = ScheduleServices::resolve_day(index, date, services.context());
     if (!snapshot.day)
         return snapshot;
     const ResolvedDay &day = *snapshot.day;
     const QList<Entry> &entries = day.timeline.entries;
-    const int now_ms = time_of_day_ms(moment);
+    const int now_ms = moment.time().msecsSinceStartOfDay();
 
     const qsizetype current = ScheduleServices::current_position(day, now_ms);
     const QList<qsizetype> all = ScheduleServices::all_positions(day);
@@ -125,9 +123,95 @@ Json snapshot_to_json(const ScheduleSnapshot &snapshot)
     return result;
 }
 
+namespace {
+
+QVariant text_variant(const std::optional<QString> &text)
+{
+    return text ? QVariant(*text) : QVariant::fromValue(nullptr);
+}
+
+} // namespace
+
+QVariantMap entry_variant(const std::optional<Entry> &entry)
+{
+    if (!entry)
+        return {};
+    return {
+        {QStringLiteral("id"), entry->id},
+        {QStringLiteral("type"), entry_type_name(entry->type)},
+        {QStringLiteral("startTime"), entry->startTime},
+        {QStringLiteral("endTime"), entry->endTime},
+        {QStringLiteral("subjectId"), text_variant(entry->subjectId)},
+        {QStringLiteral("title"), text_variant(entry->title)},
+    };
+}
+
+QVariantMap subject_variant(const std::optional<Subject> &subject)
+{
+    if (!subject)
+        return {};
+    return {
+        {QStringLiteral("id"), subject->id},
+        {QStringLiteral("name"), subject->name},
+        {QStringLiteral("simplifiedName"), text_variant(subject->simplifiedName)},
+        {QStringLiteral("teacher"), text_variant(subject->teacher)},
+        {QStringLiteral("icon"), text_variant(subject->icon)},
+        {QStringLiteral("color"), text_variant(subject->color)},
+        {QStringLiteral("location"), text_variant(subject->location)},
+        {QStringLiteral("isLocalClassroom"), subject->isLocalClassroom},
+    };
+}
+
+QVariantMap meta_variant(const MetaInfo &meta)
+{
+    return {
+        {QStringLiteral("id"), meta.id},
+        {QStringLiteral("version"), meta.version},
+        {QStringLiteral("maxWeekCycle"), meta.maxWeekCycle},
+        {QStringLiteral("startDate"), meta.startDate},
+    };
+}
+
+QVariantList entries_variant(const QList<Entry> &entries)
+{
+    QVariantList list;
+    list.reserve(entries.size());
+    for (const Entry &entry : entries)
+        list.append(entry_variant(entry));
+    return list;
+}
+
+QVariantList subjects_variant(const QList<Subject> &subjects)
+{
+    QVariantList list;
+    list.reserve(subjects.size());
+    for (const Subject &subject : subjects)
+        list.append(subject_variant(subject));
+    return list;
+}
+
+QVariantMap remaining_time_variant(std::chrono::milliseconds remaining)
+{
+    const qint64 seconds = remaining.count() < 0 ? 0 : remaining.count() / 1000;
+    return {{QStringLiteral("minute"), seconds / 60}, {QStringLiteral("second"), seconds % 60}};
+}
+
 QVariantMap snapshot_to_variant(const ScheduleSnapshot &snapshot)
 {
-    return json::to_variant_map(snapshot_to_json(snapshot));
+    return {
+        {QStringLiteral("currentDayOfWeek"), snapshot.day_of_week},
+        {QStringLiteral("currentWeek"), snapshot.week},
+        {QStringLiteral("currentWeekOfCycle"), snapshot.week_of_cycle},
+        {QStringLiteral("currentDayEntries"),
+         snapshot.day ? entries_variant(snapshot.day->timeline.entries) : QVariantList()},
+        {QStringLiteral("currentEntry"), entry_variant(snapshot.current_entry)},
+        {QStringLiteral("nextEntries"), entries_variant(snapshot.next_entries)},
+        {QStringLiteral("remainingTime"), remaining_time_variant(snapshot.remaining_time)},
+        {QStringLiteral("progress"), snapshot.progress},
+        {QStringLiteral("currentStatus"), entry_type_name(snapshot.current_status)},
+        {QStringLiteral("currentSubject"), subject_variant(snapshot.current_subject)},
+        {QStringLiteral("currentTitle"), snapshot.current_title.value_or(QString())},
+    };
 }
 
 } // namespace velisto

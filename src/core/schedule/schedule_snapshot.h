@@ -48,4 +48,13 @@ struct ScheduleSnapshot
 [[nodiscard]] json::Json subjects_json(const QList<Subject> &subjects);
 [[nodiscard]] json::Json remaining_time_json(std::chrono::milliseconds remaining);
 
+// The same shapes built directly as QVariant values (what QML reads once a second), without the
+// detour through JSON.
+[[nodiscard]] QVariantMap entry_variant(const std::optional<Entry> &entry);
+[[nodiscard]] QVariantMap subject_variant(const std::optional<Subject> &subject);
+[[nodiscard]] QVariantMap meta_variant(const MetaInfo &meta);
+[[nodiscard]] QVariantList entries_variant(const QList<Entry> &entries);
+[[nodiscard]] QVariantList subjects_variant(const QList<Subject> &subjects);
+[[nodiscard]] QVariantMap remaining_time_variant(std::chrono::milliseconds remaining);
+
 } // namespace velisto

@@ -1,5 +1,6 @@
 #include "core/schedule/schedule_services.h"
 #include "core/schedule/schedule_snapshot.h"
+#include "core/utils/json_variant.h"
 
 #include <QtTest>
 
@@ -433,6 +434,11 @@ private Q_SLOTS:
         QCOMPARE(during["currentSubject"]["name"], "Math");
         QCOMPARE(during["currentTitle"], "Algebra");
         QCOMPARE(during["nextEntries"][0]["id"], "e3");
+
+        const ScheduleSnapshot snapshot = compute_snapshot(services, index, at("2026-09-14T08:39:30"), 2);
+        // Key order aside (QVariantMap sorts), the QML and JSON shapes are the same.
+        QCOMPARE(nlohmann::json::parse(json::from_variant(snapshot_to_variant(snapshot)).dump()),
+                 nlohmann::json::parse(snapshot_to_json(snapshot).dump()));
 
         const Json sunday = snapshot_to_json(compute_snapshot(services, index, at("2026-09-13T08:39:30"), 2));
         QCOMPARE(sunday["currentDayEntries"], Json::array());
