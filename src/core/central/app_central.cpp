@@ -1,0 +1,300 @@
+#include "core/central/app_central.h"
+
+#include "core/config/config_manager.h"
+#include "core/directories/path_manager.h"
+#include "core/directories/paths.h"
+#include "core/platform/platform_integration.h"
+#include "core/timer/union_update_timer.h"
+#include "core/utils/logger.h"
+#include "tessui/tessui_window.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QQmlContext>
+#include <QQmlEngine>
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace velisto {
+
+namespace {
+
+const QString WAIT_FOR_PID = QStringLiteral("--wait-for-pid");
+
+// A packaged macOS program runs from <name>.app/Contents/MacOS.
+bool running_from_macos_bundle()
+{
+#ifdef Q_OS_MACOS
+    return QCoreApplication::applicationDirPath().endsWith(QLatin1String(".app/Contents/MacOS"));
+#else
+    return false;
+#endif
+}
+
+} // namespace
+
+AppCentral *AppCentral::s_instance = nullptr;
+
+AppCentral::AppCentral(QApplication *app, AppCentralOptions options, QObject *parent)
+    : QObject(parent)
+    , m_options(std::move(options))
+    , m_app(app)
+{
+    // 1. One instance per process.
+    if (s_instance)
+        throw std::logic_error("AppCentral is a singleton. Use AppCentral.instance() instead.");
+    s_instance = this;
+    m_arguments = QCoreApplication::arguments();
+    try {
+        construct();
+    } catch (...) {
+        s_instance = nullptr;
+        throw;
+    }
+}
+
+AppCentral::~AppCentral()
+{
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+AppCentral &AppCentral::instance()
+{
+    if (!s_instance)
+        throw std::logic_error("AppCentral instance not created. Create an instance first.");
+    return *s_instance;
+}
+
+bool AppCentral::has_instance()
+{
+    return s_instance != nullptr;
+}
+
+void AppCentral::construct()
+{
+    // 2. Cores. Constructors see the configuration's defaults: the file is read in run().
+    m_path_manager = std::make_unique<PathManager>();
+    m_configs = std::make_unique<config::ConfigManager>(paths::under(paths::CONFIGS_PATH),
+                                                        QStringLiteral("configs.json"));
+
+    // 3. Platform: takes the single-instance lock, then the icon and the Windows application id.
+    m_platform = std::make_unique<PlatformIntegration>(m_app, m_options.lock_name);
+    m_instance_guard = m_platform->instance_guard();
+    m_multi_instances = m_platform->multi_instances();
+    m_platform->initialize();
+
+    // 4. Notifications.
+
+    // 5. Schedule components.
+    m_union_update_timer = std::make_unique<UnionUpdateTimer>();
+
+    // 6. Utilities.
+
+    // 7. Interface components.
+
+    // 8. Shutdown hook.
+    build_steps();
+    if (m_app)
+        connect(m_app, &QCoreApplication::aboutToQuit, this, &AppCentral::cleanup);
+    log::info(QStringLiteral("AppCentral initialization completed"));
+}
+
+void AppCentral::build_steps()
+{
+    // Start-up after the tutorial gate, in order.
+    m_init_steps = {
+        {QStringLiteral("file logging"), [this] { start_file_logging(); }},
+        {QStringLiteral("runtime"), [this] { start_tick(); }},
+    };
+
+    // Shutdown, in order; every step runs even when an earlier one failed.
+    m_cleanup_steps = {
+        {QStringLiteral("configuration save"),
+         [this] {
+             if (!m_configs->save())
+                 throw std::runtime_error("the configuration could not be written");
+         }},
+        {QStringLiteral("update timer stop"), [this] { m_union_update_timer->stop(); }},
+        {QStringLiteral("single instance lock release"), [this] { m_instance_guard->release(); }},
+    };
+}
+
+void AppCentral::run()
+{
+    m_configs->load_config();
+
+    if (!m_multi_instances) {
+        start_up();
+        return;
+    }
+    // Another process holds the lock: the single-instance dialog lets the user go on (init) or
+    // quit; this process starts nothing before that.
+    if (!running_from_macos_bundle())
+        log::info(QStringLiteral("Not running in a frozen macOS app. Skipped single instance check."));
+}
+
+void AppCentral::init()
+{
+    try {
+        start_up();
+    } catch (...) {
+        // Already logged; a failed start-up ends the program.
+        QCoreApplication::exit(EXIT_FAILURE);
+    }
+}
+
+void AppCentral::start_up()
+{
+    if (m_state != StartupState::CREATED) {
+        log::warning(QStringLiteral("Ignoring duplicate initialization request in state %1")
+                         .arg(startup_state_name(m_state)));
+        return;
+    }
+    if (!m_configs->get<bool>(QStringLiteral("app.tutorial_completed"))) {
+        // Start-up goes on in a new process, restarted once the tutorial is completed.
+        log::info(QStringLiteral("Tutorial not completed, showing tutorial window first."));
+        m_state = StartupState::WAITING_FOR_TUTORIAL;
+        return;
+    }
+
+    m_state = StartupState::INITIALIZING;
+    for (const NamedStep &step : m_init_steps) {
+        try {
+            step.action();
+        } catch (const std::exception &error) {
+            m_state = StartupState::FAILED;
+            log::error(QStringLiteral("Application initialization failed: %1").arg(QString::fromUtf8(error.what())),
+                       true);
+            throw;
+        } catch (...) {
+            m_state = StartupState::FAILED;
+            log::error(QStringLiteral("Application initialization failed"), true);
+            throw;
+        }
+    }
+
+    m_state = StartupState::RUNNING;
+    Q_EMIT initialized();
+    log::success(QStringLiteral("Initialization completed."));
+}
+
+void AppCentral::start_file_logging()
+{
+    if (m_configs->get<bool>(QStringLiteral("app.no_logs"))) {
+        log::info(QStringLiteral("File logging disabled by configuration"));
+        return;
+    }
+    const QString pattern = log::enable_file_output(paths::under(paths::LOGS_PATH));
+    log::info(QStringLiteral("File logging enabled at ") + pattern);
+}
+
+void AppCentral::start_tick()
+{
+    // The tick drives the runtime refresh first, then the automations.
+    connect(m_union_update_timer.get(), &UnionUpdateTimer::tick, this, &AppCentral::update);
+    m_union_update_timer->start();
+}
+
+void AppCentral::update()
+{
+    Q_EMIT updated();
+}
+
+void AppCentral::cleanup()
+{
+    if (m_cleanup_started)
+        return;
+    m_cleanup_started = true;
+    run_all_steps(m_cleanup_steps);
+    log::info(QStringLiteral("Clean up."));
+}
+
+void AppCentral::quit()
+{
+    QCoreApplication::quit();
+}
+
+QStringList AppCentral::restart_arguments(const QStringList &arguments, const QString &extra, qint64 own_pid)
+{
+    QStringList result = arguments;
+    if (!extra.isEmpty() && !result.contains(extra))
+        result << extra;
+    result << WAIT_FOR_PID << QString::number(own_pid);
+    return result;
+}
+
+void AppCentral::restart(const QString &extra_argument)
+{
+    if (m_restart_requested)
+        return;
+    m_restart_requested = true;
+
+    const QString program = m_options.program.isEmpty() ? QCoreApplication::applicationFilePath() : m_options.program;
+    const QStringList arguments =
+        restart_arguments(m_arguments.mid(1), extra_argument, QCoreApplication::applicationPid());
+    // The replacement takes the lock as soon as it can.
+    m_instance_guard->release();
+    if (!QProcess::startDetached(program, arguments)) {
+        m_instance_guard->try_acquire(100);
+        m_restart_requested = false;
+        log::error(QStringLiteral("Failed to start replacement process for restart"));
+        return;
+    }
+    quit();
+}
+
+void AppCentral::markRestartRequired()
+{
+    if (m_restart_required)
+        return;
+    m_restart_required = true;
+    Q_EMIT restartRequiredChanged(true);
+}
+
+void AppCentral::openDebugger()
+{
+    if (!m_configs->get<bool>(QStringLiteral("app.debug_mode"))) {
+        log::error(QStringLiteral("Looks like you tried to open the debugger without debug mode enabled, zako~"));
+        return;
+    }
+    log::warning(QStringLiteral("The debugger window is not available in this build"));
+}
+
+QFont AppCentral::getQFont(const QString &target, const QString &fallback) const
+{
+    QStringList families;
+    for (const QString &family : {target.trimmed(), fallback.trimmed()}) {
+        if (!family.isEmpty())
+            families << family;
+    }
+    QFont font;
+    font.setFamilies(families);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+void AppCentral::setup_qml_context(QQmlEngine *engine)
+{
+    if (!engine)
+        return;
+    engine->addImportPath(paths::under(paths::QML_PATH));
+    QQmlContext *context = engine->rootContext();
+    context->setContextProperty(QStringLiteral("Configs"), m_configs.get());
+    context->setContextProperty(QStringLiteral("AppCentral"), this);
+    context->setContextProperty(QStringLiteral("PathManager"), m_path_manager.get());
+}
+
+void AppCentral::setup_qml_context(TessUIWindow *window)
+{
+    if (window)
+        setup_qml_context(window->engine());
+}
+
+QVariantMap AppCentral::globalConfig() const
+{
+    return m_configs->data();
+}
+
+} // namespace velisto

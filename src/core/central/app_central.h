@@ -1,0 +1,152 @@
+#pragma once
+
+#include "core/central/named_step.h"
+#include "core/central/startup_state.h"
+#include "core/platform/single_instance_guard.h"
+
+#include <QFont>
+#include <QObject>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <memory>
+
+class QApplication;
+class QQmlEngine;
+class TessUIWindow;
+
+namespace velisto::config {
+class ConfigManager;
+}
+
+namespace velisto {
+
+class PathManager;
+class PlatformIntegration;
+class UnionUpdateTimer;
+
+struct AppCentralOptions
+{
+    // The single-instance lock file in the temporary folder (tests use their own).
+    QString lock_name = QString::fromLatin1(SingleInstanceGuard::DEFAULT_LOCK_NAME);
+    // The program a restart starts; empty for this process's own executable.
+    QString program;
+};
+
+// The one object that owns every subsystem for the life of the process. It builds them in a fixed
+// order, runs the start-up sequence (run, init), exposes the core objects to QML, restarts the
+// program and shuts it down in a fixed order (cleanup, on aboutToQuit). Subsystems reach each
+// other through its accessors, and AppCentral::instance() finds it.
+//
+// Misuse of the singleton throws std::logic_error: constructing a second instance, or asking for
+// instance() before the first is constructed.
+class AppCentral : public QObject
+{
+    Q_OBJECT
+    /// The whole configuration as nested maps (read again on each start-up notice).
+    Q_PROPERTY(QVariantMap globalConfig READ globalConfig NOTIFY initialized)
+    /// A change that needs a restart has been made in this process (never cleared).
+    Q_PROPERTY(bool restartRequired READ restart_required NOTIFY restartRequiredChanged)
+
+public:
+    explicit AppCentral(QApplication *app, AppCentralOptions options = {}, QObject *parent = nullptr);
+    ~AppCentral() override;
+    AppCentral(const AppCentral &) = delete;
+    AppCentral &operator=(const AppCentral &) = delete;
+
+    [[nodiscard]] static AppCentral &instance();
+    [[nodiscard]] static bool has_instance();
+
+    // Called once by the entry point: loads the configuration and starts up, unless another
+    // process holds the lock. A failing start-up step throws (the program ends).
+    void run();
+    // Refreshes the runtime and announces it (each tick, each change of the class swaps).
+    void update();
+    // The shutdown sequence, once; connected to the application's aboutToQuit.
+    void cleanup();
+    // Import path and the root-context objects of a window's QML engine.
+    void setup_qml_context(QQmlEngine *engine);
+    void setup_qml_context(TessUIWindow *window);
+
+    // The arguments of the replacement process: `arguments` (without the program name), then
+    // `extra` unless empty or already present, then "--wait-for-pid <own_pid>" so the replacement
+    // starts only after this process has saved its files and released everything.
+    [[nodiscard]] static QStringList restart_arguments(const QStringList &arguments, const QString &extra,
+                                                       qint64 own_pid);
+
+    // The steps of init (after the tutorial gate) and of cleanup, in order. Subsystems that join
+    // later insert theirs; tests replace actions.
+    [[nodiscard]] StepList &init_steps() { return m_init_steps; }
+    [[nodiscard]] StepList &cleanup_steps() { return m_cleanup_steps; }
+
+    [[nodiscard]] StartupState state() const { return m_state; }
+    [[nodiscard]] bool multi_instances() const { return m_multi_instances; }
+    [[nodiscard]] bool restart_required() const { return m_restart_required; }
+    [[nodiscard]] bool restart_requested() const { return m_restart_requested; }
+    [[nodiscard]] bool cleanup_started() const { return m_cleanup_started; }
+    // The process's arguments, program name first, as start-up has left them.
+    [[nodiscard]] const QStringList &arguments() const { return m_arguments; }
+
+    // Owned objects, in order of construction.
+    [[nodiscard]] QApplication *app_instance() const { return m_app; }
+    [[nodiscard]] PathManager *path_manager() const { return m_path_manager.get(); }
+    [[nodiscard]] config::ConfigManager *configs() const { return m_configs.get(); }
+    [[nodiscard]] PlatformIntegration *platform() const { return m_platform.get(); }
+    [[nodiscard]] SingleInstanceGuard *instance_guard() const { return m_instance_guard; }
+    [[nodiscard]] UnionUpdateTimer *union_update_timer() const { return m_union_update_timer.get(); }
+
+    [[nodiscard]] QVariantMap globalConfig() const;
+
+public Q_SLOTS:
+    // The start-up sequence. From QML (the single-instance dialog) a failure ends the program
+    // with a failure status, as it would from run().
+    void init();
+    void quit();
+    void restart(const QString &extra_argument = {});
+    void markRestartRequired();
+    void openDebugger();
+    [[nodiscard]] QFont getQFont(const QString &target, const QString &fallback = QStringLiteral("Microsoft YaHei")) const;
+
+Q_SIGNALS:
+    void updated();
+    void initialized();
+    void togglePanel(QPoint position);
+    void widgetRegistered(const QString &name);
+    void retranslate();
+    void trayShortcutRequested(const QString &shortcut_id);
+    void restartRequiredChanged(bool required);
+
+private:
+    void construct();
+    void build_steps();
+    // init without the catch: throws what a failing step threw.
+    void start_up();
+    void start_file_logging();
+    void start_tick();
+
+    static AppCentral *s_instance;
+
+    AppCentralOptions m_options;
+    QStringList m_arguments;
+
+    StartupState m_state = StartupState::CREATED;
+    bool m_cleanup_started = false;
+    bool m_restart_requested = false;
+    bool m_restart_required = false;
+    bool m_multi_instances = false;
+
+    // Members in order of construction; destroyed in reverse.
+    QApplication *m_app;
+    std::unique_ptr<PathManager> m_path_manager;
+    std::unique_ptr<config::ConfigManager> m_configs;
+    std::unique_ptr<PlatformIntegration> m_platform;
+    SingleInstanceGuard *m_instance_guard = nullptr;
+    std::unique_ptr<UnionUpdateTimer> m_union_update_timer;
+
+    StepList m_init_steps;
+    StepList m_cleanup_steps;
+};
+
+} // namespace velisto
