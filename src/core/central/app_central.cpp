@@ -4,6 +4,7 @@
 #include "core/directories/path_manager.h"
 #include "core/directories/paths.h"
 #include "core/platform/platform_integration.h"
+#include "core/schedule/schedule_manager.h"
 #include "core/timer/union_update_timer.h"
 #include "core/utils/logger.h"
 #include "tessui/tessui_window.h"
@@ -87,7 +88,8 @@ void AppCentral::construct()
 
     // 4. Notifications.
 
-    // 5. Schedule components.
+    // 5. Schedule components (the file dialogs and the desktop are the Qt ones).
+    m_schedule_manager = std::make_unique<ScheduleManager>(*m_configs, nullptr, nullptr);
     m_union_update_timer = std::make_unique<UnionUpdateTimer>();
 
     // 6. Utilities.
@@ -106,6 +108,7 @@ void AppCentral::build_steps()
     // Start-up after the tutorial gate, in order.
     m_init_steps = {
         {QStringLiteral("file logging"), [this] { start_file_logging(); }},
+        {QStringLiteral("schedule"), [this] { load_current_schedule(); }},
         {QStringLiteral("runtime"), [this] { start_tick(); }},
     };
 
@@ -188,6 +191,12 @@ void AppCentral::start_file_logging()
     }
     const QString pattern = log::enable_file_output(paths::under(paths::LOGS_PATH));
     log::info(QStringLiteral("File logging enabled at ") + pattern);
+}
+
+void AppCentral::load_current_schedule()
+{
+    // A missing or unreadable file is replaced by an empty schedule, so start-up goes on either way.
+    m_schedule_manager->load(m_configs->get<QString>(QStringLiteral("schedule.current_schedule")));
 }
 
 void AppCentral::start_tick()
@@ -290,6 +299,11 @@ void AppCentral::setup_qml_context(TessUIWindow *window)
 {
     if (window)
         setup_qml_context(window->engine());
+}
+
+QObject *AppCentral::scheduleManager() const
+{
+    return m_schedule_manager.get();
 }
 
 QVariantMap AppCentral::globalConfig() const

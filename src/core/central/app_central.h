@@ -25,6 +25,7 @@ namespace velisto {
 
 class PathManager;
 class PlatformIntegration;
+class ScheduleManager;
 class UnionUpdateTimer;
 
 struct AppCentralOptions
@@ -49,6 +50,8 @@ class AppCentral : public QObject
     Q_PROPERTY(QVariantMap globalConfig READ globalConfig NOTIFY initialized)
     /// A change that needs a restart has been made in this process (never cleared).
     Q_PROPERTY(bool restartRequired READ restart_required NOTIFY restartRequiredChanged)
+    /// The schedule in use and the schedule files.
+    Q_PROPERTY(QObject *scheduleManager READ scheduleManager CONSTANT)
 
 public:
     explicit AppCentral(QApplication *app, AppCentralOptions options = {}, QObject *parent = nullptr);
@@ -95,9 +98,11 @@ public:
     [[nodiscard]] config::ConfigManager *configs() const { return m_configs.get(); }
     [[nodiscard]] PlatformIntegration *platform() const { return m_platform.get(); }
     [[nodiscard]] SingleInstanceGuard *instance_guard() const { return m_instance_guard; }
+    [[nodiscard]] ScheduleManager *schedule_manager() const { return m_schedule_manager.get(); }
     [[nodiscard]] UnionUpdateTimer *union_update_timer() const { return m_union_update_timer.get(); }
 
     [[nodiscard]] QVariantMap globalConfig() const;
+    [[nodiscard]] QObject *scheduleManager() const;
 
 public Q_SLOTS:
     // The start-up sequence. From QML (the single-instance dialog) a failure ends the program
@@ -124,6 +129,7 @@ private:
     // init without the catch: throws what a failing step threw.
     void start_up();
     void start_file_logging();
+    void load_current_schedule();
     void start_tick();
 
     static AppCentral *s_instance;
@@ -143,6 +149,7 @@ private:
     std::unique_ptr<config::ConfigManager> m_configs;
     std::unique_ptr<PlatformIntegration> m_platform;
     SingleInstanceGuard *m_instance_guard = nullptr;
+    std::unique_ptr<ScheduleManager> m_schedule_manager;
     std::unique_ptr<UnionUpdateTimer> m_union_update_timer;
 
     StepList m_init_steps;

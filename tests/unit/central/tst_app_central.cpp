@@ -4,6 +4,7 @@
 #include "core/directories/path_manager.h"
 #include "core/directories/paths.h"
 #include "core/platform/single_instance_guard.h"
+#include "core/schedule/schedule_manager.h"
 #include "core/timer/union_update_timer.h"
 #include "core/utils/clock.h"
 #include "core/utils/id.h"
@@ -94,6 +95,7 @@ private Q_SLOTS:
     void construction();
     void run_starts_up_with_file_logging();
     void init_twice_only_warns();
+    void init_loads_the_current_schedule();
     void no_logs_keeps_file_logging_off();
     void tutorial_gate();
     void failing_step_fails_start_up();
@@ -200,6 +202,24 @@ void TestAppCentral::init_twice_only_warns()
     QCOMPARE(initialized.count(), 1);
     QCOMPARE(capture.messages(velisto::log::Level::Warning),
              QStringList{QStringLiteral("Ignoring duplicate initialization request in state RUNNING")});
+}
+
+void TestAppCentral::init_loads_the_current_schedule()
+{
+    TempRoot root;
+    QVERIFY(root.write(QStringLiteral("configs/configs.json"),
+                       R"({"app": {"tutorial_completed": true}, "schedule": {"current_schedule": "Term"}})"));
+    QVERIFY(root.write(QStringLiteral("configs/schedules/Term.json"),
+                       R"({"meta": {"id": "meta_t", "version": 1, "maxWeekCycle": 1, "startDate": "2026-09-01"}})"));
+    AppCentral central(application(), test_options());
+    QVERIFY(central.schedule_manager());
+    QCOMPARE(central.property("scheduleManager").value<QObject *>(), central.schedule_manager());
+    QSignalSpy switched(central.schedule_manager(), &velisto::ScheduleManager::scheduleSwitched);
+    central.run();
+    QCOMPARE(central.state(), StartupState::RUNNING);
+    QCOMPARE(switched.count(), 1);
+    QCOMPARE(central.schedule_manager()->currentScheduleName(), QStringLiteral("Term"));
+    QCOMPARE(central.schedule_manager()->schedule().meta.id, QStringLiteral("meta_t"));
 }
 
 void TestAppCentral::no_logs_keeps_file_logging_off()
