@@ -35,6 +35,9 @@ private:
 LogCapture::LogCapture()
     : m_sink(std::make_shared<Sink>())
 {
+    // Records logged before the capture began may still be queued for the writer thread; they
+    // must not show up in it.
+    flush();
     add_sink(m_sink);
 }
 
