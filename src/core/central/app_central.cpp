@@ -1,6 +1,7 @@
 #include "core/central/app_central.h"
 
 #include "core/config/config_manager.h"
+#include "core/convertor/schedule_io.h"
 #include "core/directories/path_manager.h"
 #include "core/directories/paths.h"
 #include "core/platform/platform_integration.h"
@@ -90,6 +91,7 @@ void AppCentral::construct()
 
     // 5. Schedule components (the file dialogs and the desktop are the Qt ones).
     m_schedule_manager = std::make_unique<ScheduleManager>(*m_configs, nullptr, nullptr);
+    new ScheduleIO(m_schedule_manager.get()); // owned by the manager, its QML `scheduleIO`
     m_union_update_timer = std::make_unique<UnionUpdateTimer>();
 
     // 6. Utilities.

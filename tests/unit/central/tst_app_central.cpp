@@ -4,6 +4,7 @@
 #include "core/directories/path_manager.h"
 #include "core/directories/paths.h"
 #include "core/platform/single_instance_guard.h"
+#include "core/convertor/schedule_io.h"
 #include "core/schedule/schedule_manager.h"
 #include "core/timer/union_update_timer.h"
 #include "core/utils/clock.h"
@@ -214,6 +215,7 @@ void TestAppCentral::init_loads_the_current_schedule()
     AppCentral central(application(), test_options());
     QVERIFY(central.schedule_manager());
     QCOMPARE(central.property("scheduleManager").value<QObject *>(), central.schedule_manager());
+    QVERIFY(qobject_cast<velisto::ScheduleIO *>(central.schedule_manager()->scheduleIO()));
     QSignalSpy switched(central.schedule_manager(), &velisto::ScheduleManager::scheduleSwitched);
     central.run();
     QCOMPARE(central.state(), StartupState::RUNNING);
