@@ -4,13 +4,19 @@
 #include "core/convertor/schedule_io.h"
 #include "core/directories/path_manager.h"
 #include "core/directories/paths.h"
+#include "core/notification/notification_manager.h"
+#include "core/notification/notification_service.h"
 #include "core/platform/platform_integration.h"
 #include "core/schedule/schedule_manager.h"
+#include "core/schedule/schedule_runtime.h"
 #include "core/timer/union_update_timer.h"
+#include "core/utils/app_translator.h"
 #include "core/utils/logger.h"
+#include "core/utils/tray_icon.h"
 #include "tessui/tessui_window.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QProcess>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -58,6 +64,8 @@ AppCentral::AppCentral(QApplication *app, AppCentralOptions options, QObject *pa
 
 AppCentral::~AppCentral()
 {
+    if (m_notification && NotificationManager::application_manager() == m_notification.get())
+        NotificationManager::set_application_manager(nullptr);
     if (s_instance == this)
         s_instance = nullptr;
 }
@@ -87,14 +95,26 @@ void AppCentral::construct()
     m_multi_instances = m_platform->multi_instances();
     m_platform->initialize();
 
-    // 4. Notifications.
+    // 4. Notifications. Providers created without a manager find this one; every non-silent
+    // in-app notice plays its level's sound through the settings service.
+    m_notification = std::make_unique<NotificationManager>(m_configs.get());
+    NotificationManager::set_application_manager(m_notification.get());
+    m_notification_service = std::make_unique<NotificationService>(m_notification.get(), m_configs.get());
+    m_notification->set_sound_player([service = QPointer<NotificationService>(m_notification_service.get())](
+                                         const QString &provider_id, int level) {
+        if (service)
+            service->playNotificationSound(provider_id, level);
+    });
 
     // 5. Schedule components (the file dialogs and the desktop are the Qt ones).
     m_schedule_manager = std::make_unique<ScheduleManager>(*m_configs, nullptr, nullptr);
     new ScheduleIO(m_schedule_manager.get()); // owned by the manager, its QML `scheduleIO`
     m_union_update_timer = std::make_unique<UnionUpdateTimer>();
+    m_runtime = std::make_unique<ScheduleRuntime>(m_configs.get(), m_notification.get());
+    connect(this, &AppCentral::retranslate, m_runtime.get(), &ScheduleRuntime::retranslate);
 
     // 6. Utilities.
+    m_app_translator = std::make_unique<AppTranslator>(m_configs.get());
 
     // 7. Interface components.
 
@@ -111,7 +131,8 @@ void AppCentral::build_steps()
     m_init_steps = {
         {QStringLiteral("file logging"), [this] { start_file_logging(); }},
         {QStringLiteral("schedule"), [this] { load_current_schedule(); }},
-        {QStringLiteral("runtime"), [this] { start_tick(); }},
+        {QStringLiteral("runtime"), [this] { start_runtime(); }},
+        {QStringLiteral("tray icon"), [this] { create_tray_icon(); }},
     };
 
     // Shutdown, in order; every step runs even when an earlier one failed.
@@ -122,6 +143,7 @@ void AppCentral::build_steps()
                  throw std::runtime_error("the configuration could not be written");
          }},
         {QStringLiteral("update timer stop"), [this] { m_union_update_timer->stop(); }},
+        {QStringLiteral("tray icon cleanup"), [this] { remove_tray_icon(); }},
         {QStringLiteral("single instance lock release"), [this] { m_instance_guard->release(); }},
     };
 }
@@ -129,6 +151,10 @@ void AppCentral::build_steps()
 void AppCentral::run()
 {
     m_configs->load_config();
+
+    // Every change of language (the first one just below included) retranslates the subsystems.
+    connect(m_app_translator.get(), &AppTranslator::languageChanged, this, [this] { Q_EMIT retranslate(); });
+    m_app_translator->setLanguage(m_configs->get<QString>(QStringLiteral("locale.language")));
 
     if (!m_multi_instances) {
         start_up();
@@ -208,9 +234,53 @@ void AppCentral::start_tick()
     m_union_update_timer->start();
 }
 
+void AppCentral::start_runtime()
+{
+    m_runtime->refresh(m_schedule_manager->schedule());
+    start_tick();
+    connect(m_schedule_manager.get(), &ScheduleManager::scheduleModified, m_runtime.get(),
+            &ScheduleRuntime::schedule_refresh);
+}
+
+void AppCentral::create_tray_icon()
+{
+    m_tray_icon = std::make_unique<TrayIcon>();
+    connect(m_tray_icon.get(), &TrayIcon::togglePanel, this, &AppCentral::togglePanel);
+    m_notification->set_system_notifier([tray = QPointer<TrayIcon>(m_tray_icon.get())](const QString &title,
+                                                                                         const QString &message) {
+        if (tray)
+            tray->push_notification(title, message);
+    });
+}
+
+void AppCentral::remove_tray_icon()
+{
+    if (!m_tray_icon)
+        return;
+    m_notification->set_system_notifier({});
+    m_tray_icon->cleanup();
+    m_tray_icon.reset();
+}
+
 void AppCentral::update()
 {
+    m_runtime->refresh();
     Q_EMIT updated();
+}
+
+QObject *AppCentral::scheduleRuntime() const
+{
+    return m_runtime.get();
+}
+
+QObject *AppCentral::notificationObject() const
+{
+    return m_notification.get();
+}
+
+QObject *AppCentral::translatorObject() const
+{
+    return m_app_translator.get();
 }
 
 void AppCentral::cleanup()

@@ -13,9 +13,14 @@
 
 #include <memory>
 
+class AppTranslator;
+class NotificationManager;
+class NotificationService;
 class QApplication;
 class QQmlEngine;
+class ScheduleRuntime;
 class TessUIWindow;
+class TrayIcon;
 
 namespace velisto::config {
 class ConfigManager;
@@ -52,6 +57,12 @@ class AppCentral : public QObject
     Q_PROPERTY(bool restartRequired READ restart_required NOTIFY restartRequiredChanged)
     /// The schedule in use and the schedule files.
     Q_PROPERTY(QObject *scheduleManager READ scheduleManager CONSTANT)
+    /// The live state of the day (ScheduleRuntime).
+    Q_PROPERTY(QObject *scheduleRuntime READ scheduleRuntime NOTIFY initialized)
+    /// The notification manager: its `notified` carries every in-app notice.
+    Q_PROPERTY(QObject *notification READ notificationObject CONSTANT)
+    /// The interface language (AppTranslator).
+    Q_PROPERTY(QObject *translator READ translatorObject NOTIFY initialized)
 
 public:
     explicit AppCentral(QApplication *app, AppCentralOptions options = {}, QObject *parent = nullptr);
@@ -98,11 +109,20 @@ public:
     [[nodiscard]] config::ConfigManager *configs() const { return m_configs.get(); }
     [[nodiscard]] PlatformIntegration *platform() const { return m_platform.get(); }
     [[nodiscard]] SingleInstanceGuard *instance_guard() const { return m_instance_guard; }
+    [[nodiscard]] NotificationManager *notification() const { return m_notification.get(); }
+    [[nodiscard]] NotificationService *notification_service() const { return m_notification_service.get(); }
     [[nodiscard]] ScheduleManager *schedule_manager() const { return m_schedule_manager.get(); }
+    [[nodiscard]] ScheduleRuntime *runtime() const { return m_runtime.get(); }
+    [[nodiscard]] AppTranslator *app_translator() const { return m_app_translator.get(); }
+    // Null before init has created it and after the shutdown has removed it.
+    [[nodiscard]] TrayIcon *tray_icon() const { return m_tray_icon.get(); }
     [[nodiscard]] UnionUpdateTimer *union_update_timer() const { return m_union_update_timer.get(); }
 
     [[nodiscard]] QVariantMap globalConfig() const;
     [[nodiscard]] QObject *scheduleManager() const;
+    [[nodiscard]] QObject *scheduleRuntime() const;
+    [[nodiscard]] QObject *notificationObject() const;
+    [[nodiscard]] QObject *translatorObject() const;
 
 public Q_SLOTS:
     // The start-up sequence. From QML (the single-instance dialog) a failure ends the program
@@ -131,6 +151,9 @@ private:
     void start_file_logging();
     void load_current_schedule();
     void start_tick();
+    void start_runtime();
+    void create_tray_icon();
+    void remove_tray_icon();
 
     static AppCentral *s_instance;
 
@@ -149,8 +172,13 @@ private:
     std::unique_ptr<config::ConfigManager> m_configs;
     std::unique_ptr<PlatformIntegration> m_platform;
     SingleInstanceGuard *m_instance_guard = nullptr;
+    std::unique_ptr<NotificationManager> m_notification;
+    std::unique_ptr<NotificationService> m_notification_service;
     std::unique_ptr<ScheduleManager> m_schedule_manager;
     std::unique_ptr<UnionUpdateTimer> m_union_update_timer;
+    std::unique_ptr<ScheduleRuntime> m_runtime;
+    std::unique_ptr<AppTranslator> m_app_translator;
+    std::unique_ptr<TrayIcon> m_tray_icon;
 
     StepList m_init_steps;
     StepList m_cleanup_steps;

@@ -352,7 +352,8 @@ void TestAppCentral::cleanup_runs_every_step_in_order()
     LogCapture capture;
     central.cleanup();
 
-    QCOMPARE(ran, (QStringList{"configuration save", "update timer stop", "single instance lock release"}));
+    QCOMPARE(ran, (QStringList{"configuration save", "update timer stop", "tray icon cleanup",
+                             "single instance lock release"}));
     const qsizetype failure = index_of_message_starting(capture, QStringLiteral("Failed during configuration save: disk full"));
     QVERIFY(failure >= 0);
     QVERIFY(index_of_message_starting(capture, QStringLiteral("Clean up.")) > failure);

@@ -1,0 +1,176 @@
+#include "core/central/app_central.h"
+#include "core/config/config_manager.h"
+#include "core/notification/notification_manager.h"
+#include "core/notification/notification_provider.h"
+#include "core/notification/notification_service.h"
+#include "core/schedule/schedule_data.h"
+#include "core/schedule/schedule_manager.h"
+#include "core/schedule/schedule_runtime.h"
+#include "core/timer/union_update_timer.h"
+#include "core/utils/app_translator.h"
+#include "core/utils/clock.h"
+#include "core/utils/id.h"
+#include "core/utils/tray_icon.h"
+#include "temp_root.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+using velisto::AppCentral;
+using velisto::AppCentralOptions;
+
+namespace {
+
+const QByteArray SCHEDULE = R"({
+    "meta": {"id": "meta_wired", "version": 1, "maxWeekCycle": 1, "startDate": "2026-09-01"},
+    "subjects": [{"id": "math", "name": "Mathematics", "teacher": "Ms. Li"}],
+    "days": [{"id": "day_1", "dayOfWeek": [1, 2, 3, 4, 5, 6, 7], "entries": [
+        {"id": "e1", "type": "class", "startTime": "08:00", "endTime": "08:40", "subjectId": "math"}
+    ]}]
+})";
+
+AppCentralOptions test_options()
+{
+    AppCentralOptions options;
+    options.lock_name = velisto::generate_id(QStringLiteral("tst_central_notify")) + QStringLiteral(".lock");
+    return options;
+}
+
+QApplication *application()
+{
+    return qobject_cast<QApplication *>(QCoreApplication::instance());
+}
+
+void prepare(const TempRoot &root, const QString &language)
+{
+    const QByteArray configs = QStringLiteral(R"({"app": {"tutorial_completed": true, "no_logs": true},
+        "locale": {"language": "%1"}, "schedule": {"current_schedule": "Term"}})")
+                                   .arg(language)
+                                   .toUtf8();
+    QVERIFY(root.write(QStringLiteral("configs/configs.json"), configs));
+    QVERIFY(root.write(QStringLiteral("configs/schedules/Term.json"), SCHEDULE));
+}
+
+} // namespace
+
+// The notification, runtime, tray and translator parts of start-up and shutdown.
+class TestAppCentralNotifications : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup()
+    {
+        velisto::clock::set_source({});
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
+    void construction_registers_the_runtime_providers()
+    {
+        TempRoot root;
+        AppCentral central(application(), test_options());
+        QVERIFY(central.notification());
+        QVERIFY(central.notification_service());
+        QCOMPARE(NotificationManager::application_manager(), central.notification());
+        QCOMPARE(central.notification()->get_providers().size(), 5);
+        QVERIFY(!central.tray_icon());
+        QCOMPARE(central.property("notification").value<QObject *>(), central.notification());
+        QCOMPARE(central.property("scheduleRuntime").value<QObject *>(), central.runtime());
+        QCOMPARE(central.property("translator").value<QObject *>(), central.app_translator());
+        QCOMPARE(central.property("scheduleManager").value<QObject *>(), central.schedule_manager());
+
+        // A provider built without a manager joins the application's.
+        NotificationProvider plugin(QStringLiteral("com.example.plugin"), QStringLiteral("Plugin"));
+        QCOMPARE(plugin.manager(), central.notification());
+        QCOMPARE(central.notification()->get_providers().size(), 6);
+    }
+
+    void start_up_refreshes_the_runtime_and_ticks_drive_it()
+    {
+        TempRoot root;
+        prepare(root, QStringLiteral("en_US"));
+        QDateTime now(QDate(2026, 9, 7), QTime(8, 10));
+        velisto::clock::set_source([&now] { return now; });
+        AppCentral central(application(), test_options());
+        QSignalSpy notified(central.notification(), &NotificationManager::notified);
+        central.run();
+        QCOMPARE(central.state(), velisto::StartupState::RUNNING);
+
+        ScheduleRuntime *runtime = central.runtime();
+        QCOMPARE(runtime->currentStatus(), QStringLiteral("class"));
+        QCOMPARE(runtime->currentSubject().value(QStringLiteral("name")).toString(), QStringLiteral("Mathematics"));
+        // The "Class Started" of a program started during a lesson waits for QML.
+        QCOMPARE(notified.size(), 0);
+        QCOMPARE(central.notification()->pending_count(), 1);
+        central.notification()->notifyQmlReady();
+        QCOMPARE(notified.size(), 1);
+        QCOMPARE(notified.at(0).at(0).toMap().value(QStringLiteral("title")).toString(), QStringLiteral("Class Started"));
+
+        // Each update (the tick) refreshes the runtime before announcing itself.
+        QSignalSpy updated(&central, &AppCentral::updated);
+        now = QDateTime(QDate(2026, 9, 7), QTime(8, 40));
+        central.update();
+        QCOMPARE(updated.size(), 1);
+        QCOMPARE(runtime->currentStatus(), QStringLiteral("free"));
+        QCOMPARE(notified.size(), 2);
+        QTRY_VERIFY(central.union_update_timer()->is_active());
+
+        // Edits of the schedule reach the runtime, coalesced.
+        velisto::ScheduleData edited = central.schedule_manager()->schedule();
+        edited.days[0].entries[0].endTime = QStringLiteral("09:00");
+        QSignalSpy refreshed(runtime, &ScheduleRuntime::updated);
+        QVERIFY(central.schedule_manager()->modify(edited));
+        QTRY_VERIFY(refreshed.size() >= 1);
+        QCOMPARE(runtime->currentStatus(), QStringLiteral("class"));
+
+        // The tray exists from init on and carries system notices; shutdown removes it.
+        QVERIFY(central.tray_icon());
+        QSignalSpy balloons(central.tray_icon(), &TrayIcon::balloonShown);
+        central.notification_service()->setNotificationProviderSystemNotify(ScheduleRuntime::FREE_PROVIDER_ID, true);
+        now = QDateTime(QDate(2026, 9, 7), QTime(9, 0));
+        central.update();
+        QCOMPARE(balloons.size(), 1);
+        QCOMPARE(balloons.at(0).at(0).toString(), QStringLiteral("Free Time"));
+        QCOMPARE(balloons.at(0).at(2).toString(), TrayIcon::DEFAULT_ICON);
+
+        QSignalSpy toggled(&central, &AppCentral::togglePanel);
+        central.tray_icon()->on_activated();
+        QCOMPARE(toggled.size(), 1);
+
+        central.cleanup();
+        QVERIFY(!central.tray_icon());
+        velisto::notification::NotificationData late;
+        late.provider_id = ScheduleRuntime::FREE_PROVIDER_ID;
+        late.title = QStringLiteral("After shutdown");
+        central.notification()->dispatch(late);
+        QCOMPARE(balloons.size(), 1);
+    }
+
+    void configured_language_is_applied_at_run()
+    {
+        TempRoot root;
+        prepare(root, QStringLiteral("zh_CN"));
+        AppCentral central(application(), test_options());
+        QSignalSpy retranslated(&central, &AppCentral::retranslate);
+        central.run();
+        QCOMPARE(retranslated.size(), 1);
+        QCOMPARE(central.app_translator()->getLanguage(), QStringLiteral("zh_CN"));
+
+        const QVariantList providers = central.notification()->get_providers();
+        QCOMPARE(providers.size(), 5);
+        QCOMPARE(providers.at(0).toMap().value(QStringLiteral("name")).toString(), QStringLiteral("上课提醒"));
+
+        central.notification_service()->setNotificationProviderEnabled(ScheduleRuntime::BREAK_PROVIDER_ID, false);
+        central.app_translator()->setLanguage(QStringLiteral("en_US"));
+        QCOMPARE(retranslated.size(), 2);
+        const QVariantList renamed = central.notification()->get_providers();
+        QCOMPARE(renamed.size(), 5);
+        QCOMPARE(renamed.at(0).toMap().value(QStringLiteral("name")).toString(), QStringLiteral("Class Notifications"));
+        QCOMPARE(renamed.at(2).toMap().value(QStringLiteral("enabled")).toBool(), false);
+        central.cleanup();
+    }
+};
+
+QTEST_MAIN(TestAppCentralNotifications)
+#include "tst_app_central_notifications.moc"
