@@ -366,8 +366,9 @@ void TestAppCentral::cleanup_runs_every_step_in_order()
 
     // Only once.
     capture.clear();
+    const qsizetype steps_run = ran.size();
     central.cleanup();
-    QCOMPARE(ran.size(), 3);
+    QCOMPARE(ran.size(), steps_run);
     QVERIFY(capture.messages().isEmpty());
 }
 
