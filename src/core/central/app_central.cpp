@@ -13,6 +13,9 @@
 #include "core/utils/app_translator.h"
 #include "core/utils/logger.h"
 #include "core/utils/tray_icon.h"
+#include "core/windows/app_central_window_link.h"
+#include "core/windows/app_window_manager.h"
+#include "tessui/tessui_theme_manager.h"
 #include "tessui/tessui_window.h"
 
 #include <QApplication>
@@ -88,6 +91,8 @@ void AppCentral::construct()
     m_path_manager = std::make_unique<PathManager>();
     m_configs = std::make_unique<config::ConfigManager>(paths::under(paths::CONFIGS_PATH),
                                                         QStringLiteral("configs.json"));
+    m_window_link = std::make_unique<AppCentralWindowLink>(*this);
+    m_window_manager = std::make_unique<AppWindowManager>(m_window_link.get());
 
     // 3. Platform: takes the single-instance lock, then the icon and the Windows application id.
     m_platform = std::make_unique<PlatformIntegration>(m_app, m_options.lock_name);
@@ -116,7 +121,9 @@ void AppCentral::construct()
     // 6. Utilities.
     m_app_translator = std::make_unique<AppTranslator>(m_configs.get());
 
-    // 7. Interface components.
+    // 7. Interface components. A second process prepares its single-instance dialog now.
+    if (m_multi_instances)
+        m_window_manager->ensure(QStringLiteral("single_instance"));
 
     // 8. Shutdown hook.
     build_steps();
@@ -143,6 +150,9 @@ void AppCentral::build_steps()
                  throw std::runtime_error("the configuration could not be written");
          }},
         {QStringLiteral("update timer stop"), [this] { m_union_update_timer->stop(); }},
+        {QStringLiteral("auxiliary window release"), [this] { m_window_manager->release_all(); }},
+        // Managed windows leave the theme manager's clean-up to this point, after their release.
+        {QStringLiteral("TessUI theme cleanup"), [] { TessUIWindow::theme_manager()->clean_up(); }},
         {QStringLiteral("tray icon cleanup"), [this] { remove_tray_icon(); }},
         {QStringLiteral("single instance lock release"), [this] { m_instance_guard->release(); }},
     };
@@ -164,6 +174,7 @@ void AppCentral::run()
     // quit; this process starts nothing before that.
     if (!running_from_macos_bundle())
         log::info(QStringLiteral("Not running in a frozen macOS app. Skipped single instance check."));
+    m_window_manager->open_single_instance_dialog();
 }
 
 void AppCentral::init()
@@ -187,6 +198,7 @@ void AppCentral::start_up()
         // Start-up goes on in a new process, restarted once the tutorial is completed.
         log::info(QStringLiteral("Tutorial not completed, showing tutorial window first."));
         m_state = StartupState::WAITING_FOR_TUTORIAL;
+        m_window_manager->open_tutorial();
         return;
     }
 
@@ -340,7 +352,7 @@ void AppCentral::openDebugger()
         log::error(QStringLiteral("Looks like you tried to open the debugger without debug mode enabled, zako~"));
         return;
     }
-    log::warning(QStringLiteral("The debugger window is not available in this build"));
+    m_window_manager->open_debugger();
 }
 
 QFont AppCentral::getQFont(const QString &target, const QString &fallback) const
@@ -365,6 +377,8 @@ void AppCentral::setup_qml_context(QQmlEngine *engine)
     context->setContextProperty(QStringLiteral("Configs"), m_configs.get());
     context->setContextProperty(QStringLiteral("AppCentral"), this);
     context->setContextProperty(QStringLiteral("PathManager"), m_path_manager.get());
+    context->setContextProperty(QStringLiteral("WindowManager"), m_window_manager.get());
+    context->setContextProperty(QStringLiteral("UtilsBackend"), nullptr);
 }
 
 void AppCentral::setup_qml_context(TessUIWindow *window)
@@ -376,6 +390,17 @@ void AppCentral::setup_qml_context(TessUIWindow *window)
 QObject *AppCentral::scheduleManager() const
 {
     return m_schedule_manager.get();
+}
+
+bool AppCentral::has_today_class_swaps() const
+{
+    // No class-swap manager is part of this object yet, so no day has swaps to protect.
+    return false;
+}
+
+void AppCentral::resolve_class_swap_restore(bool discard)
+{
+    log::info(QStringLiteral("Class swap restore answered: %1").arg(discard ? QStringLiteral("discard") : QStringLiteral("continue")));
 }
 
 QVariantMap AppCentral::globalConfig() const

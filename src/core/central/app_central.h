@@ -13,7 +13,9 @@
 
 #include <memory>
 
+class AppCentralWindowLink;
 class AppTranslator;
+class AppWindowManager;
 class NotificationManager;
 class NotificationService;
 class QApplication;
@@ -117,6 +119,12 @@ public:
     // Null before init has created it and after the shutdown has removed it.
     [[nodiscard]] TrayIcon *tray_icon() const { return m_tray_icon.get(); }
     [[nodiscard]] UnionUpdateTimer *union_update_timer() const { return m_union_update_timer.get(); }
+    [[nodiscard]] AppWindowManager *window_manager() const { return m_window_manager.get(); }
+
+    // Whether today has temporary class swaps; they block the schedule editor.
+    [[nodiscard]] bool has_today_class_swaps() const;
+    // Ends the start-up class-swap prompt (the restore dialog's continue or discard).
+    void resolve_class_swap_restore(bool discard);
 
     [[nodiscard]] QVariantMap globalConfig() const;
     [[nodiscard]] QObject *scheduleManager() const;
@@ -170,6 +178,8 @@ private:
     QApplication *m_app;
     std::unique_ptr<PathManager> m_path_manager;
     std::unique_ptr<config::ConfigManager> m_configs;
+    std::unique_ptr<AppCentralWindowLink> m_window_link;
+    std::unique_ptr<AppWindowManager> m_window_manager;
     std::unique_ptr<PlatformIntegration> m_platform;
     SingleInstanceGuard *m_instance_guard = nullptr;
     std::unique_ptr<NotificationManager> m_notification;

@@ -26,6 +26,10 @@ ReleasableWindow::ReleasableWindow(WindowCentral *central, QObject *parent)
 ReleasableWindow::~ReleasableWindow()
 {
     release();
+    // Destroyed without a turn of the event loop (at exit): the engine and its windows go now,
+    // before this object's context properties turn null under live bindings.
+    if (has_own_engine())
+        delete engine();
 }
 
 QString ReleasableWindow::program_qml(const QString &relative)

@@ -1,4 +1,7 @@
 #include "core/central/app_central.h"
+#include "core/windows/app_window_manager.h"
+#include "tessui/tessui_window.h"
+#include <QQuickWindow>
 #include "core/central/widgets_edit_mode.h"
 #include "core/config/config_manager.h"
 #include "core/directories/path_manager.h"
@@ -250,6 +253,9 @@ void TestAppCentral::tutorial_gate()
     QCOMPARE(initialized.count(), 0);
     QVERIFY(!central.union_update_timer()->is_active());
     QVERIFY(!velisto::log::file_output_enabled());
+    // The first-run window is the only window.
+    QCOMPARE(central.window_manager()->live_ids(), QStringList{QStringLiteral("tutorial")});
+    QVERIFY(central.window_manager()->window(QStringLiteral("tutorial"))->root_window());
 
     // Completing the tutorial does not resume this process: a restart does.
     QVERIFY(central.configs()->assign(QStringLiteral("app.tutorial_completed"), true).ok());
@@ -299,6 +305,8 @@ void TestAppCentral::second_instance_waits_for_the_dialog()
         QVERIFY(!central.union_update_timer()->is_active());
         QVERIFY(!velisto::log::file_output_enabled());
         QVERIFY(capture.contains(QStringLiteral("Not running in a frozen macOS app. Skipped single instance check.")));
+        QCOMPARE(central.window_manager()->live_ids(), QStringList{QStringLiteral("single_instance")});
+        QVERIFY(central.window_manager()->window(QStringLiteral("single_instance"))->root_window()->isVisible());
 
         // The dialog's "continue": start-up proceeds without the lock.
         central.init();
@@ -352,8 +360,8 @@ void TestAppCentral::cleanup_runs_every_step_in_order()
     LogCapture capture;
     central.cleanup();
 
-    QCOMPARE(ran, (QStringList{"configuration save", "update timer stop", "tray icon cleanup",
-                             "single instance lock release"}));
+    QCOMPARE(ran, (QStringList{"configuration save", "update timer stop", "auxiliary window release",
+                             "TessUI theme cleanup", "tray icon cleanup", "single instance lock release"}));
     const qsizetype failure = index_of_message_starting(capture, QStringLiteral("Failed during configuration save: disk full"));
     QVERIFY(failure >= 0);
     QVERIFY(index_of_message_starting(capture, QStringLiteral("Clean up.")) > failure);
@@ -476,6 +484,7 @@ void TestAppCentral::qml_context()
     QCOMPARE(context->contextProperty(QStringLiteral("AppCentral")).value<QObject *>(), &central);
     QCOMPARE(context->contextProperty(QStringLiteral("PathManager")).value<QObject *>(), central.path_manager());
     QCOMPARE(context->contextProperty(QStringLiteral("Configs")).value<QObject *>(), central.configs());
+    QCOMPARE(context->contextProperty(QStringLiteral("WindowManager")).value<QObject *>(), central.window_manager());
 }
 
 void TestAppCentral::debugger_needs_debug_mode()
@@ -486,6 +495,13 @@ void TestAppCentral::debugger_needs_debug_mode()
     central.openDebugger();
     QCOMPARE(capture.messages(velisto::log::Level::Error),
              QStringList{QStringLiteral("Looks like you tried to open the debugger without debug mode enabled, zako~")});
+    QVERIFY(central.window_manager()->live_ids().isEmpty());
+
+    QVERIFY(central.configs()->assign(QStringLiteral("app.debug_mode"), true).ok());
+    central.openDebugger();
+    QCOMPARE(central.window_manager()->live_ids(), QStringList{QStringLiteral("debugger")});
+    QVERIFY(central.window_manager()->window(QStringLiteral("debugger"))->root_window());
+    central.window_manager()->release_all();
 }
 
 void TestAppCentral::widgets_edit_mode_toggle()

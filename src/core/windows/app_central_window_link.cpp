@@ -1,0 +1,45 @@
+#include "core/windows/app_central_window_link.h"
+
+#include "core/central/app_central.h"
+
+AppCentralWindowLink::AppCentralWindowLink(velisto::AppCentral &central, QObject *parent)
+    : WindowCentral(parent)
+    , m_central(central)
+{
+    connect(&m_central, &velisto::AppCentral::retranslate, this, &WindowCentral::retranslate);
+}
+
+void AppCentralWindowLink::setup_qml_context(TessUIWindow *window)
+{
+    m_central.setup_qml_context(window);
+}
+
+bool AppCentralWindowLink::has_today_class_swaps() const
+{
+    return m_central.has_today_class_swaps();
+}
+
+void AppCentralWindowLink::resolve_class_swap_restore(bool discard)
+{
+    m_central.resolve_class_swap_restore(discard);
+}
+
+void AppCentralWindowLink::request_restart()
+{
+    m_central.restart();
+}
+
+velisto::config::ConfigManager *AppCentralWindowLink::configs() const
+{
+    return m_central.configs();
+}
+
+QObject *AppCentralWindowLink::qml_central()
+{
+    return &m_central;
+}
+
+QObject *AppCentralWindowLink::utils_backend() const
+{
+    return nullptr;
+}
