@@ -377,7 +377,8 @@ TessWindow {
                         Loader {
                             objectName: "recommendations"
                             Layout.fillWidth: true
-                            Layout.fillHeight: true
+                            Layout.fillHeight: active
+                            visible: active
                             active: pluginsPage.bridge !== null
                             source: active ? Qt.resolvedUrl("../Components/TutorialRecommendations.qml") : ""
                         }
@@ -421,11 +422,19 @@ TessWindow {
                             GridLayout {
                                 anchors.fill: parent
                                 columns: 2
+                                // Labels keep their width; the values take the rest.
                                 columnSpacing: Theme.spacingXXL
                                 rowSpacing: Theme.spacingM
 
-                                CaptionLabel { text: qsTr("First day of term"); secondary: true }
-                                BodyLabel { text: window.startDate }
+                                CaptionLabel {
+                                    Layout.preferredWidth: 160
+                                    text: qsTr("First day of term")
+                                    secondary: true
+                                }
+                                BodyLabel {
+                                    Layout.fillWidth: true
+                                    text: window.startDate
+                                }
                                 CaptionLabel { text: qsTr("Week cycle"); secondary: true }
                                 BodyLabel {
                                     text: window.weekCycle === 1 ? qsTr("Every week") : qsTr("%1 weeks").arg(window.weekCycle)
@@ -462,11 +471,19 @@ TessWindow {
                     Layout.fillWidth: true
                     spacing: Theme.spacingM
 
+                    TextMetrics {
+                        id: finishText
+
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.bodySize
+                        text: qsTr("Start Velisto")
+                    }
                     Item {
                         Layout.fillWidth: true
                     }
                     Button {
                         objectName: "backButton"
+                        Layout.minimumWidth: 120
                         visible: window.step > 0
                         text: qsTr("Back")
                         iconName: "ic_fluent_arrow_left_20_regular"
@@ -476,6 +493,9 @@ TessWindow {
                         id: nextButton
 
                         objectName: "nextButton"
+                        // Sized for its longest text, so "Next" and the finish text fit alike.
+                        Layout.preferredWidth: Math.max(120, Math.ceil(finishText.advanceWidth) + Theme.iconSize
+                                                        + spacing + leftPadding + rightPadding + Theme.spacingS)
                         focus: true
                         enabled: window.step !== 1 || window.startDateValid
                         text: window.lastStep ? qsTr("Start Velisto") : qsTr("Next")
