@@ -17,7 +17,8 @@ TessWindow {
     height: 680
     minimumWidth: 760
     minimumHeight: 480
-    visible: true
+    // Shown by the window manager when opened; creating the window does not show it.
+    visible: false
     frameless: true
     iconName: "ic_fluent_bug_20_filled"
     title: qsTr("Velisto Debugger")

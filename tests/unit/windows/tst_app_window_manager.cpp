@@ -53,6 +53,8 @@ private Q_SLOTS:
     void message_table_data();
     void message_table();
     void unknown_id_is_not_registered();
+    void ensure_creates_without_showing_data();
+    void ensure_creates_without_showing();
     void opening_twice_gives_one_window();
     void closing_a_window_that_is_not_open();
     void close_hides_at_once_and_destroys_on_the_next_turn();
@@ -138,6 +140,28 @@ void TstAppWindowManager::unknown_id_is_not_registered()
     m_manager->open(QStringLiteral("clock"));
     QVERIFY(log.contains(QStringLiteral("Window 'clock' is not registered."), Level::Error));
     QVERIFY(m_manager->live_ids().isEmpty());
+}
+
+void TstAppWindowManager::ensure_creates_without_showing_data()
+{
+    QTest::addColumn<QString>("id");
+    for (const char *id : {"tutorial", "whatsnew", "single_instance", "class_swap_restore", "theme_load_error", "debugger"})
+        QTest::addRow("%s", id) << QString::fromLatin1(id);
+}
+
+void TstAppWindowManager::ensure_creates_without_showing()
+{
+    QFETCH(QString, id);
+    LogCapture log;
+    TessUIWindow *window = m_manager->ensure(id);
+    QVERIFY(window);
+    QQuickWindow *root = window->root_window();
+    QVERIFY2(root, qPrintable(log.messages(Level::Warning).join(u'\n')));
+    QVERIFY(!root->isVisible());
+    QCOMPARE(m_manager->ensure(id), window);
+    m_manager->open(id);
+    QVERIFY(root->isVisible());
+    QVERIFY(!log.contains(AppWindowManager::not_initialized_message(id)));
 }
 
 void TstAppWindowManager::opening_twice_gives_one_window()

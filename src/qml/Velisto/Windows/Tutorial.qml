@@ -42,7 +42,8 @@ TessWindow {
     height: 580
     minimumWidth: 720
     minimumHeight: 520
-    visible: true
+    // Shown by the window manager when opened; creating the window does not show it.
+    visible: false
     frameless: true
     iconName: "ic_fluent_calendar_ltr_20_filled"
     title: qsTr("Welcome to Velisto")

@@ -28,7 +28,8 @@ TessWindow {
     height: 600
     minimumWidth: 520
     minimumHeight: 420
-    visible: true
+    // Shown by the window manager when opened; creating the window does not show it.
+    visible: false
     frameless: true
     iconName: "ic_fluent_sparkle_20_filled"
     title: qsTr("What's new")
