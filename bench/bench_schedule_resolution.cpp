@@ -100,7 +100,7 @@ void build_index(benchmark::State &state, int timelines, int entries, int overri
         benchmark::DoNotOptimize(ScheduleIndex(schedule));
 }
 
-void recompute_with_json_shapes(benchmark::State &state, int timelines, int entries, int overrides)
+void recompute_with_qml_shapes(benchmark::State &state, int timelines, int entries, int overrides)
 {
     const ScheduleIndex index(make_schedule(timelines, entries, overrides));
     const ScheduleServices services;
@@ -112,8 +112,8 @@ void recompute_with_json_shapes(benchmark::State &state, int timelines, int entr
 
 BENCHMARK_CAPTURE(recompute, large_200x20_500, 200, 20, 500);
 BENCHMARK_CAPTURE(recompute, typical_10x20_30, 10, 20, 30);
-BENCHMARK_CAPTURE(recompute_with_json_shapes, large_200x20_500, 200, 20, 500);
-BENCHMARK_CAPTURE(recompute_with_json_shapes, typical_10x20_30, 10, 20, 30);
+BENCHMARK_CAPTURE(recompute_with_qml_shapes, large_200x20_500, 200, 20, 500);
+BENCHMARK_CAPTURE(recompute_with_qml_shapes, typical_10x20_30, 10, 20, 30);
 BENCHMARK_CAPTURE(build_index, large_200x20_500, 200, 20, 500);
 BENCHMARK_CAPTURE(build_index, typical_10x20_30, 10, 20, 30);
 
