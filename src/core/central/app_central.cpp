@@ -7,6 +7,8 @@
 #include "core/notification/notification_manager.h"
 #include "core/notification/notification_service.h"
 #include "core/platform/platform_integration.h"
+#include "core/schedule/class_swap_manager.h"
+#include "core/schedule/schedule_editor.h"
 #include "core/schedule/schedule_manager.h"
 #include "core/schedule/schedule_runtime.h"
 #include "core/timer/union_update_timer.h"
@@ -117,6 +119,10 @@ void AppCentral::construct()
     m_union_update_timer = std::make_unique<UnionUpdateTimer>();
     m_runtime = std::make_unique<ScheduleRuntime>(m_configs.get(), m_notification.get());
     connect(this, &AppCentral::retranslate, m_runtime.get(), &ScheduleRuntime::retranslate);
+    m_schedule_editor = std::make_unique<ScheduleEditor>(*m_schedule_manager);
+    m_class_swap_manager = std::make_unique<ClassSwapManager>(*m_configs, *m_schedule_manager);
+    // Swap changes show at once, not at the next tick.
+    connect(m_class_swap_manager.get(), &ClassSwapManager::updated, this, &AppCentral::update);
 
     // 6. Utilities.
     m_app_translator = std::make_unique<AppTranslator>(m_configs.get());
@@ -138,6 +144,7 @@ void AppCentral::build_steps()
     m_init_steps = {
         {QStringLiteral("file logging"), [this] { start_file_logging(); }},
         {QStringLiteral("schedule"), [this] { load_current_schedule(); }},
+        {QStringLiteral("class swaps"), [this] { load_class_swaps(); }},
         {QStringLiteral("runtime"), [this] { start_runtime(); }},
         {QStringLiteral("tray icon"), [this] { create_tray_icon(); }},
     };
@@ -237,6 +244,17 @@ void AppCentral::load_current_schedule()
 {
     // A missing or unreadable file is replaced by an empty schedule, so start-up goes on either way.
     m_schedule_manager->load(m_configs->get<QString>(QStringLiteral("schedule.current_schedule")));
+}
+
+void AppCentral::load_class_swaps()
+{
+    // Drops another day's swaps, or restores today's picker context and swap overrides.
+    m_class_swap_manager->loadSwapRecords();
+}
+
+bool AppCentral::has_today_class_swaps() const
+{
+    return m_class_swap_manager->hasTodaySwaps();
 }
 
 void AppCentral::start_tick()
@@ -379,6 +397,7 @@ void AppCentral::setup_qml_context(QQmlEngine *engine)
     context->setContextProperty(QStringLiteral("PathManager"), m_path_manager.get());
     context->setContextProperty(QStringLiteral("WindowManager"), m_window_manager.get());
     context->setContextProperty(QStringLiteral("UtilsBackend"), nullptr);
+    context->setContextProperty(QStringLiteral("ClassSwapManager"), m_class_swap_manager.get());
 }
 
 void AppCentral::setup_qml_context(TessUIWindow *window)
@@ -392,10 +411,14 @@ QObject *AppCentral::scheduleManager() const
     return m_schedule_manager.get();
 }
 
-bool AppCentral::has_today_class_swaps() const
+QObject *AppCentral::scheduleEditor() const
 {
-    // No class-swap manager is part of this object yet, so no day has swaps to protect.
-    return false;
+    return m_schedule_editor.get();
+}
+
+QObject *AppCentral::classSwapManager() const
+{
+    return m_class_swap_manager.get();
 }
 
 void AppCentral::resolve_class_swap_restore(bool discard)

@@ -32,6 +32,8 @@ namespace velisto {
 
 class PathManager;
 class PlatformIntegration;
+class ClassSwapManager;
+class ScheduleEditor;
 class ScheduleManager;
 class UnionUpdateTimer;
 
@@ -65,6 +67,10 @@ class AppCentral : public QObject
     Q_PROPERTY(QObject *notification READ notificationObject CONSTANT)
     /// The interface language (AppTranslator).
     Q_PROPERTY(QObject *translator READ translatorObject NOTIFY initialized)
+    /// The backend of the schedule editor window.
+    Q_PROPERTY(QObject *scheduleEditor READ scheduleEditor NOTIFY initialized)
+    /// Today's temporary class swaps.
+    Q_PROPERTY(QObject *classSwapManager READ classSwapManager NOTIFY initialized)
 
 public:
     explicit AppCentral(QApplication *app, AppCentralOptions options = {}, QObject *parent = nullptr);
@@ -118,6 +124,8 @@ public:
     [[nodiscard]] AppTranslator *app_translator() const { return m_app_translator.get(); }
     // Null before init has created it and after the shutdown has removed it.
     [[nodiscard]] TrayIcon *tray_icon() const { return m_tray_icon.get(); }
+    [[nodiscard]] ScheduleEditor *schedule_editor() const { return m_schedule_editor.get(); }
+    [[nodiscard]] ClassSwapManager *class_swap_manager() const { return m_class_swap_manager.get(); }
     [[nodiscard]] UnionUpdateTimer *union_update_timer() const { return m_union_update_timer.get(); }
     [[nodiscard]] AppWindowManager *window_manager() const { return m_window_manager.get(); }
 
@@ -131,6 +139,8 @@ public:
     [[nodiscard]] QObject *scheduleRuntime() const;
     [[nodiscard]] QObject *notificationObject() const;
     [[nodiscard]] QObject *translatorObject() const;
+    [[nodiscard]] QObject *scheduleEditor() const;
+    [[nodiscard]] QObject *classSwapManager() const;
 
 public Q_SLOTS:
     // The start-up sequence. From QML (the single-instance dialog) a failure ends the program
@@ -158,6 +168,7 @@ private:
     void start_up();
     void start_file_logging();
     void load_current_schedule();
+    void load_class_swaps();
     void start_tick();
     void start_runtime();
     void create_tray_icon();
@@ -185,6 +196,8 @@ private:
     std::unique_ptr<NotificationManager> m_notification;
     std::unique_ptr<NotificationService> m_notification_service;
     std::unique_ptr<ScheduleManager> m_schedule_manager;
+    std::unique_ptr<ScheduleEditor> m_schedule_editor;
+    std::unique_ptr<ClassSwapManager> m_class_swap_manager;
     std::unique_ptr<UnionUpdateTimer> m_union_update_timer;
     std::unique_ptr<ScheduleRuntime> m_runtime;
     std::unique_ptr<AppTranslator> m_app_translator;
