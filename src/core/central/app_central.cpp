@@ -8,6 +8,7 @@
 #include "core/notification/notification_service.h"
 #include "core/platform/platform_integration.h"
 #include "core/schedule/class_swap_manager.h"
+#include "core/schedule/class_swap_restore_prompt.h"
 #include "core/schedule/schedule_editor.h"
 #include "core/schedule/schedule_manager.h"
 #include "core/schedule/schedule_runtime.h"
@@ -123,6 +124,14 @@ void AppCentral::construct()
     m_class_swap_manager = std::make_unique<ClassSwapManager>(*m_configs, *m_schedule_manager);
     // Swap changes show at once, not at the next tick.
     connect(m_class_swap_manager.get(), &ClassSwapManager::updated, this, &AppCentral::update);
+    m_class_swap_prompt = std::make_unique<ClassSwapRestorePrompt>(
+        *m_class_swap_manager,
+        ClassSwapRestorePrompt::Hooks{
+            [this] { return m_state == StartupState::RUNNING; },
+            // Without a widgets window there is no QML to wait for.
+            [] { return true; },
+            [this] { m_window_manager->open_class_swap_restore(); },
+        });
 
     // 6. Utilities.
     m_app_translator = std::make_unique<AppTranslator>(m_configs.get());
@@ -228,6 +237,7 @@ void AppCentral::start_up()
     m_state = StartupState::RUNNING;
     Q_EMIT initialized();
     log::success(QStringLiteral("Initialization completed."));
+    schedule_class_swap_restore();
 }
 
 void AppCentral::start_file_logging()
@@ -250,6 +260,7 @@ void AppCentral::load_class_swaps()
 {
     // Drops another day's swaps, or restores today's picker context and swap overrides.
     m_class_swap_manager->loadSwapRecords();
+    m_class_swap_prompt->set_pending(m_class_swap_manager->hasTodaySwaps());
 }
 
 bool AppCentral::has_today_class_swaps() const
@@ -421,9 +432,19 @@ QObject *AppCentral::classSwapManager() const
     return m_class_swap_manager.get();
 }
 
+void AppCentral::schedule_class_swap_restore()
+{
+    m_class_swap_prompt->schedule();
+}
+
 void AppCentral::resolve_class_swap_restore(bool discard)
 {
-    log::info(QStringLiteral("Class swap restore answered: %1").arg(discard ? QStringLiteral("discard") : QStringLiteral("continue")));
+    m_class_swap_prompt->resolve(discard);
+}
+
+bool AppCentral::class_swap_restore_pending() const
+{
+    return m_class_swap_prompt->pending();
 }
 
 QVariantMap AppCentral::globalConfig() const

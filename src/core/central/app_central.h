@@ -33,6 +33,7 @@ namespace velisto {
 class PathManager;
 class PlatformIntegration;
 class ClassSwapManager;
+class ClassSwapRestorePrompt;
 class ScheduleEditor;
 class ScheduleManager;
 class UnionUpdateTimer;
@@ -131,8 +132,11 @@ public:
 
     // Whether today has temporary class swaps; they block the schedule editor.
     [[nodiscard]] bool has_today_class_swaps() const;
-    // Ends the start-up class-swap prompt (the restore dialog's continue or discard).
+    // Ends the start-up class-swap prompt (the restore dialog's continue or discard); the question
+    // does not come back in this process.
     void resolve_class_swap_restore(bool discard);
+    // Today has class swaps the user has not yet kept or discarded.
+    [[nodiscard]] bool class_swap_restore_pending() const;
 
     [[nodiscard]] QVariantMap globalConfig() const;
     [[nodiscard]] QObject *scheduleManager() const;
@@ -143,6 +147,9 @@ public:
     [[nodiscard]] QObject *classSwapManager() const;
 
 public Q_SLOTS:
+    // Offers the class-swap restore dialog (once the program runs, the widgets' QML is ready and
+    // swaps are pending), queued behind the current event; called at the end of init.
+    void schedule_class_swap_restore();
     // The start-up sequence. From QML (the single-instance dialog) a failure ends the program
     // with a failure status, as it would from run().
     void init();
@@ -198,6 +205,7 @@ private:
     std::unique_ptr<ScheduleManager> m_schedule_manager;
     std::unique_ptr<ScheduleEditor> m_schedule_editor;
     std::unique_ptr<ClassSwapManager> m_class_swap_manager;
+    std::unique_ptr<ClassSwapRestorePrompt> m_class_swap_prompt;
     std::unique_ptr<UnionUpdateTimer> m_union_update_timer;
     std::unique_ptr<ScheduleRuntime> m_runtime;
     std::unique_ptr<AppTranslator> m_app_translator;

@@ -6,6 +6,7 @@
 #include "core/schedule/schedule_manager.h"
 #include "core/utils/clock.h"
 #include "core/utils/id.h"
+#include "core/windows/app_window_manager.h"
 #include "temp_root.h"
 
 #include <QApplication>
@@ -101,6 +102,57 @@ private Q_SLOTS:
         QCOMPARE(updated.count(), 1);
         QVERIFY(!central.has_today_class_swaps());
         QCOMPARE(swap_override_count(schedule), 0);
+    }
+
+    void restorePrompt_data()
+    {
+        QTest::addColumn<bool>("discard");
+        QTest::addRow("continue") << false;
+        QTest::addRow("discard") << true;
+    }
+
+    void restorePrompt()
+    {
+        QFETCH(bool, discard);
+        TempRoot root;
+        QVERIFY(root.write(QStringLiteral("configs/configs.json"), config_with_swaps(QStringLiteral("2026-09-07"))));
+        QVERIFY(root.write(QStringLiteral("configs/schedules/Term.json"), SCHEDULE));
+        AppCentral central(qobject_cast<QApplication *>(QCoreApplication::instance()), test_options());
+        AppWindowManager *windows = central.window_manager();
+        const QString dialog = QStringLiteral("class_swap_restore");
+        central.run();
+        QVERIFY(central.class_swap_restore_pending());
+        // Queued behind the current event, then shown once.
+        QVERIFY(!windows->live_ids().contains(dialog));
+        central.schedule_class_swap_restore();
+        QTRY_VERIFY(windows->live_ids().contains(dialog));
+        QCOMPARE(windows->live_ids().count(dialog), 1);
+
+        if (discard)
+            windows->classSwapRestoreDiscard();
+        else
+            windows->classSwapRestoreContinue();
+        QVERIFY(!central.class_swap_restore_pending());
+        QCOMPARE(central.has_today_class_swaps(), !discard);
+        QCOMPARE(swap_override_count(central.schedule_manager()->schedule()), discard ? 0 : 2);
+        QTRY_VERIFY(!windows->live_ids().contains(dialog));
+
+        // Later readiness notices do not bring it back.
+        central.schedule_class_swap_restore();
+        QTest::qWait(50);
+        QVERIFY(!windows->live_ids().contains(dialog));
+    }
+
+    void noPromptWithoutSwaps()
+    {
+        TempRoot root;
+        QVERIFY(root.write(QStringLiteral("configs/configs.json"), config_with_swaps(QStringLiteral("2026-09-04"))));
+        QVERIFY(root.write(QStringLiteral("configs/schedules/Term.json"), SCHEDULE));
+        AppCentral central(qobject_cast<QApplication *>(QCoreApplication::instance()), test_options());
+        central.run();
+        QVERIFY(!central.class_swap_restore_pending());
+        QTest::qWait(50);
+        QVERIFY(central.window_manager()->live_ids().isEmpty());
     }
 
     void startUpOnALaterDayDropsThem()
