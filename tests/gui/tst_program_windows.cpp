@@ -1,5 +1,6 @@
 #include "core/config/config_manager.h"
 #include "core/utils/log_capture.h"
+#include "core/utils/logger.h"
 #include "core/windows/app_window_manager.h"
 #include "fake_window_central.h"
 #include "temp_root.h"
@@ -200,9 +201,18 @@ void TstProgramWindows::window_renders()
     QFETCH(QString, detail);
     QFETCH(bool, dark);
     TessUIWindow::theme_manager()->setTheme(dark ? TessUI::Theme::Dark : TessUI::Theme::Light);
+    const bool debugger = id == QLatin1String("debugger");
+    if (debugger) {
+        velisto::log::info(QStringLiteral("Schedule \"New Schedule 1\" loaded"));
+        velisto::log::success(QStringLiteral("Themes loaded successfully"));
+        velisto::log::warning(QStringLiteral("Detected temporary class swaps for today on startup"));
+        velisto::log::error(QStringLiteral("Failed to copy to clipboard: no clipboard"));
+    }
     QQuickWindow *window = open_window(id, detail);
     QVERIFY(window);
     QTRY_VERIFY(window->isVisible());
+    if (debugger)
+        QTRY_VERIFY(item(window, "logList")->property("count").toInt() >= 4);
     const QImage image = grab(window, QStringLiteral("window-") + QString::fromLatin1(QTest::currentDataTag()));
     check_look(image, dark);
 

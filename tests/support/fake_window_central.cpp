@@ -12,6 +12,7 @@ FakeWindowCentral::FakeWindowCentral(QObject *parent)
     , m_configs(new velisto::config::ConfigManager(velisto::paths::under(velisto::paths::CONFIGS_PATH), QStringLiteral("configs.json"), this))
     , m_translator(new AppTranslator(
           m_configs, [](const QLocale &locale) { return std::make_unique<TessUITranslator>(locale); }, this))
+    , m_utils_backend(new velisto::UtilsBackend(this))
 {
     connect(m_translator, &AppTranslator::languageChanged, this, &WindowCentral::retranslate);
 }
@@ -26,5 +27,5 @@ void FakeWindowCentral::setup_qml_context(TessUIWindow *window)
     context->setContextProperty(QStringLiteral("Configs"), m_configs);
     context->setContextProperty(QStringLiteral("AppCentral"), this);
     context->setContextProperty(QStringLiteral("WindowManager"), window_manager.data());
-    context->setContextProperty(QStringLiteral("UtilsBackend"), nullptr);
+    context->setContextProperty(QStringLiteral("UtilsBackend"), m_utils_backend);
 }

@@ -2,6 +2,7 @@
 
 #include "core/config/config_manager.h"
 #include "core/utils/app_translator.h"
+#include "core/utils/utils_backend.h"
 #include "core/windows/window_central.h"
 
 #include <QList>
@@ -10,7 +11,7 @@
 class AppWindowManager;
 
 // A central object for window tests: a real configuration (under the current installation root)
-// and translator, the standard QML context of the program as far as these exist, and a record
+// translator and utilities backend, the standard QML context of the program as far as these exist, and a record
 // of what the windows asked of it.
 class FakeWindowCentral : public WindowCentral
 {
@@ -30,7 +31,7 @@ public:
     void request_restart() override { ++restarts; }
     [[nodiscard]] velisto::config::ConfigManager *configs() const override { return m_configs; }
     [[nodiscard]] QObject *qml_central() override { return this; }
-    [[nodiscard]] QObject *utils_backend() const override { return nullptr; }
+    [[nodiscard]] QObject *utils_backend() const override { return m_utils_backend; }
 
     [[nodiscard]] QObject *translator() const { return m_translator; }
     [[nodiscard]] QObject *scheduleRuntime() const { return nullptr; }
@@ -51,4 +52,5 @@ public Q_SLOTS:
 private:
     velisto::config::ConfigManager *m_configs;
     AppTranslator *m_translator;
+    velisto::UtilsBackend *m_utils_backend;
 };

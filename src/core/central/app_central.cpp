@@ -16,6 +16,7 @@
 #include "core/utils/app_translator.h"
 #include "core/utils/logger.h"
 #include "core/utils/tray_icon.h"
+#include "core/utils/utils_backend.h"
 #include "core/windows/app_central_window_link.h"
 #include "core/windows/app_window_manager.h"
 #include "tessui/tessui_theme_manager.h"
@@ -135,6 +136,7 @@ void AppCentral::construct()
 
     // 6. Utilities.
     m_app_translator = std::make_unique<AppTranslator>(m_configs.get());
+    m_utils_backend = std::make_unique<UtilsBackend>();
 
     // 7. Interface components. A second process prepares its single-instance dialog now.
     if (m_multi_instances)
@@ -407,7 +409,7 @@ void AppCentral::setup_qml_context(QQmlEngine *engine)
     context->setContextProperty(QStringLiteral("AppCentral"), this);
     context->setContextProperty(QStringLiteral("PathManager"), m_path_manager.get());
     context->setContextProperty(QStringLiteral("WindowManager"), m_window_manager.get());
-    context->setContextProperty(QStringLiteral("UtilsBackend"), nullptr);
+    context->setContextProperty(QStringLiteral("UtilsBackend"), m_utils_backend.get());
     context->setContextProperty(QStringLiteral("ClassSwapManager"), m_class_swap_manager.get());
 }
 

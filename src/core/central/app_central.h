@@ -37,6 +37,7 @@ class ClassSwapRestorePrompt;
 class ScheduleEditor;
 class ScheduleManager;
 class UnionUpdateTimer;
+class UtilsBackend;
 
 struct AppCentralOptions
 {
@@ -129,6 +130,7 @@ public:
     [[nodiscard]] ClassSwapManager *class_swap_manager() const { return m_class_swap_manager.get(); }
     [[nodiscard]] UnionUpdateTimer *union_update_timer() const { return m_union_update_timer.get(); }
     [[nodiscard]] AppWindowManager *window_manager() const { return m_window_manager.get(); }
+    [[nodiscard]] UtilsBackend *utils_backend() const { return m_utils_backend.get(); }
 
     // Whether today has temporary class swaps; they block the schedule editor.
     [[nodiscard]] bool has_today_class_swaps() const;
@@ -209,6 +211,7 @@ private:
     std::unique_ptr<UnionUpdateTimer> m_union_update_timer;
     std::unique_ptr<ScheduleRuntime> m_runtime;
     std::unique_ptr<AppTranslator> m_app_translator;
+    std::unique_ptr<UtilsBackend> m_utils_backend;
     std::unique_ptr<TrayIcon> m_tray_icon;
 
     StepList m_init_steps;

@@ -1,6 +1,7 @@
 #include "core/windows/app_central_window_link.h"
 
 #include "core/central/app_central.h"
+#include "core/utils/utils_backend.h"
 
 AppCentralWindowLink::AppCentralWindowLink(velisto::AppCentral &central, QObject *parent)
     : WindowCentral(parent)
@@ -41,5 +42,5 @@ QObject *AppCentralWindowLink::qml_central()
 
 QObject *AppCentralWindowLink::utils_backend() const
 {
-    return nullptr;
+    return m_central.utils_backend();
 }
