@@ -225,26 +225,24 @@ private:
             version.m_has_post = true;
             return true;
         }
-        if (is_tag_separator(peek()))
-            ++m_pos;
-        if (word(words) < 0) {
-            m_pos = start;
-            return true;
-        }
-        const std::optional<quint64> value = tag_number();
-        if (!value) {
-            m_reason = QStringLiteral("a post-release tag needs a number");
-            return false;
-        }
-        version.m_post = *value;
-        version.m_has_post = true;
-        return true;
+        return numbered_tag(words, start, QStringLiteral("a post-release tag needs a number"), version.m_post,
+                            version.m_has_post);
     }
 
     bool development(ReleaseVersion &version)
     {
         static constexpr const char16_t *words[] = {u"dev"};
-        const qsizetype start = m_pos;
+        return numbered_tag(words, m_pos, QStringLiteral("a development tag needs a number"), version.m_dev,
+                            version.m_has_dev);
+    }
+
+    // An optional separator, one of `words` and its required number. Without the word nothing is
+    // read from `start` on and the tag is simply absent.
+    template<size_t N>
+    bool numbered_tag(const char16_t *const (&words)[N], qsizetype start, const QString &missing_number,
+                      quint64 &number_out, bool &present)
+    {
+        m_pos = start;
         if (is_tag_separator(peek()))
             ++m_pos;
         if (word(words) < 0) {
@@ -253,11 +251,11 @@ private:
         }
         const std::optional<quint64> value = tag_number();
         if (!value) {
-            m_reason = QStringLiteral("a development tag needs a number");
+            m_reason = missing_number;
             return false;
         }
-        version.m_dev = *value;
-        version.m_has_dev = true;
+        number_out = *value;
+        present = true;
         return true;
     }
 

@@ -1,6 +1,7 @@
 #include "core/convertor/conversion_error.h"
 #include "core/convertor/schedule_converter.h"
 
+#include "schedule_summary.h"
 #include "temp_root.h"
 
 #include <QFile>
@@ -12,34 +13,6 @@ using velisto::ScheduleData;
 using velisto::json::Json;
 
 namespace {
-
-// Subjects with their fields and every day with its weekday, weeks and classes, by subject name.
-QStringList summary(const ScheduleData &data)
-{
-    QStringList lines;
-    for (const velisto::Subject &subject : data.subjects)
-        lines << QStringLiteral("subject %1|%2|%3|%4")
-                     .arg(subject.name, subject.simplifiedName.value_or(QString()), subject.teacher.value_or(QString()),
-                          subject.location.value_or(QString()));
-    for (const velisto::Timeline &day : data.days) {
-        QString weeks = QStringLiteral("all");
-        if (day.weeks.kind() == velisto::WeekSelection::Kind::Number)
-            weeks = QString::number(day.weeks.week());
-        QStringList days;
-        for (qint64 d : day.dayOfWeek.value_or(QList<qint64>{}))
-            days << QString::number(d);
-        lines << QStringLiteral("day %1 weeks %2").arg(days.join(QLatin1Char(',')), weeks);
-        for (const velisto::Entry &entry : day.entries) {
-            QString name;
-            for (const velisto::Subject &subject : data.subjects) {
-                if (entry.subjectId == subject.id)
-                    name = subject.name;
-            }
-            lines << QStringLiteral("  %1-%2 %3").arg(entry.startTime, entry.endTime, name);
-        }
-    }
-    return lines;
-}
 
 ScheduleData read_back(const QString &vl2_path)
 {
@@ -87,11 +60,11 @@ private Q_SLOTS:
         const QString imported = ScheduleConverter::from_cses(corpusPath(sample))
                                      .to_vl2(root.filePath(QStringLiteral("imported.json")));
         const ScheduleData first = read_back(imported);
-        QCOMPARE(summary(first), expected);
+        QCOMPARE(scheduleSummary(first), expected);
 
         const QString exported = ScheduleConverter::from_vl2(imported).to_cses(root.filePath(QStringLiteral("out.yaml")));
         const QString again = ScheduleConverter::from_cses(exported).to_vl2(root.filePath(QStringLiteral("again.json")));
-        QCOMPARE(summary(read_back(again)), expected);
+        QCOMPARE(scheduleSummary(read_back(again)), expected);
     }
 
     void nonConformingSamplesFailAndWriteNothing_data()

@@ -2,6 +2,7 @@
 #include "core/convertor/schedule_converter.h"
 #include "core/utils/log_capture.h"
 
+#include "schedule_summary.h"
 #include "temp_root.h"
 
 #include <QLocale>
@@ -46,37 +47,6 @@ const char *VL2_TEXT = R"({
     ],
     "overrides": []
 })";
-
-// What must survive a trip through CSES: subjects by name and fields, days by weekday, weeks,
-// classes by subject name and times.
-QStringList summary(const ScheduleData &data)
-{
-    QStringList lines;
-    for (const velisto::Subject &subject : data.subjects)
-        lines << QStringLiteral("subject %1|%2|%3|%4")
-                     .arg(subject.name, subject.simplifiedName.value_or(QString()), subject.teacher.value_or(QString()),
-                          subject.location.value_or(QString()));
-    for (const velisto::Timeline &day : data.days) {
-        QString weeks = QStringLiteral("all");
-        if (day.weeks.kind() == velisto::WeekSelection::Kind::Number)
-            weeks = QString::number(day.weeks.week());
-        QStringList days;
-        for (qint64 d : day.dayOfWeek.value_or(QList<qint64>{}))
-            days << QString::number(d);
-        lines << QStringLiteral("day %1 weeks %2").arg(days.join(QLatin1Char(',')), weeks);
-        for (const velisto::Entry &entry : day.entries) {
-            if (entry.type != velisto::EntryType::Class)
-                continue;
-            QString name;
-            for (const velisto::Subject &subject : data.subjects) {
-                if (entry.subjectId == subject.id)
-                    name = subject.name;
-            }
-            lines << QStringLiteral("  %1-%2 %3").arg(entry.startTime, entry.endTime, name);
-        }
-    }
-    return lines;
-}
 
 } // namespace
 
@@ -258,7 +228,7 @@ private Q_SLOTS:
         const ScheduleData original = *velisto::schedule_from_json(Json::parse(VL2_TEXT));
         const ScheduleConverter back = ScheduleConverter::from_vl2(vl2);
         const ScheduleData returned = *velisto::schedule_from_json(back.data());
-        QCOMPARE(summary(returned), summary(original));
+        QCOMPARE(scheduleSummary(returned), scheduleSummary(original));
     }
 
     void formatNames()
