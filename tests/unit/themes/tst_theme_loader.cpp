@@ -5,6 +5,7 @@
 #include "temp_root.h"
 #include "theme_fixture.h"
 
+#include <QTranslator>
 #include <QtTest>
 
 using namespace velisto;
@@ -34,6 +35,18 @@ private Q_SLOTS:
         QVERIFY(themes[0].is_compatible());
         // A missing themes folder is created.
         QVERIFY(QFileInfo(root.filePath(QStringLiteral("themes"))).isDir());
+    }
+
+    void builtin_names_are_translated_at_scan_time()
+    {
+        TempRoot root;
+        QTranslator translator;
+        QVERIFY(translator.load(sourcePath(QStringLiteral("assets/locales/zh_CN.qm"))));
+        QCoreApplication::installTranslator(&translator);
+        const QList<ThemeMeta> themes = ThemeLoader::scan_themes(root.filePath(QStringLiteral("themes")));
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(themes[0].name(), QStringLiteral("默认"));
+        QCOMPARE(json::string_or(themes[1].fields(), "description"), QStringLiteral("Velisto 1 经典主题"));
     }
 
     void external_manifests()
