@@ -267,6 +267,22 @@ private Q_SLOTS:
         QVERIFY(!conflicts[0].toMap().contains(QStringLiteral("folder")));
     }
 
+    void two_imports_run_side_by_side()
+    {
+        const QString one = archive(QStringLiteral("one.zip"), ZipBuilder().file(QStringLiteral("one/vltheme.json"),
+                                                                                 theme_manifest(QStringLiteral("com.example.one"))));
+        const QString two = archive(QStringLiteral("two.zip"), ZipBuilder().file(QStringLiteral("two/vltheme.json"),
+                                                                                 theme_manifest(QStringLiteral("com.example.two"))));
+        QSignalSpy succeeded(m_manager.get(), &ThemeManager::themeImportSucceeded);
+        QVERIFY(m_manager->importThemeWithPath(one));
+        QVERIFY(m_manager->importThemeWithPath(two));
+        QCOMPARE(m_manager->running_imports(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(succeeded.size(), 2, 10000);
+        QCOMPARE(m_manager->running_imports(), 0);
+        QVERIFY(m_manager->find(QStringLiteral("com.example.one")));
+        QVERIFY(m_manager->find(QStringLiteral("com.example.two")));
+    }
+
     void cancelled_and_unreadable()
     {
         LogCapture log;

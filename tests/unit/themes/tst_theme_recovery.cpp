@@ -13,8 +13,12 @@
 #include "theme_fixture.h"
 
 #include <QDir>
+#include <QThread>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <atomic>
+#include <vector>
 
 using namespace velisto;
 using velisto::log::Level;
@@ -158,6 +162,33 @@ private Q_SLOTS:
         interceptor.set_theme(theme());
         QCOMPARE(interceptor.intercept(url, QQmlAbstractUrlInterceptor::QmlFile).query(),
                  QStringLiteral("t=%1").arg(NOW.toMSecsSinceEpoch() + 5));
+    }
+
+    void intercepts_from_other_threads_while_the_theme_changes()
+    {
+        ThemeUrlInterceptor interceptor(qml_root());
+        const QUrl url = QUrl::fromLocalFile(qml_root() + QStringLiteral("/Velisto/theme/Widget.qml"));
+        const QString themed = QUrl::fromLocalFile(theme() + QStringLiteral("/Velisto/theme/Widget.qml")).toString(QUrl::RemoveQuery);
+        std::atomic<int> odd{0};
+        std::atomic<bool> stop{false};
+        std::vector<std::unique_ptr<QThread>> readers;
+        for (int i = 0; i < 4; ++i) {
+            readers.emplace_back(QThread::create([&] {
+                while (!stop) {
+                    const QUrl result = interceptor.intercept(url, QQmlAbstractUrlInterceptor::QmlFile);
+                    // Either the default file unchanged or the theme's file with its nonce.
+                    if (result != url && (result.toString(QUrl::RemoveQuery) != themed || !result.hasQuery()))
+                        ++odd;
+                }
+            }));
+            readers.back()->start();
+        }
+        for (int i = 0; i < 2000; ++i)
+            interceptor.set_theme(i % 2 ? QString() : theme());
+        stop = true;
+        for (const auto &reader : readers)
+            QVERIFY(reader->wait(5000));
+        QCOMPARE(odd.load(), 0);
     }
 
     void second_failure_while_the_first_is_handled()

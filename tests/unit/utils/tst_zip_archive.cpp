@@ -237,6 +237,31 @@ private Q_SLOTS:
         QCOMPARE(zip->check({}, SizeLimitsOnly).problem, Problem::TooLarge);
     }
 
+    void inflation_stops_at_the_declared_size()
+    {
+        // The sample's one entry declares 1 895 825 408 bytes (its 32-bit size wrapped twice) and
+        // inflates to 10 000 MiB; the reader must stop once the declared size is reached.
+        QFile compressed(corpusPath(QStringLiteral("zip/10GB.zip.bz2")));
+        QVERIFY(compressed.open(QIODevice::ReadOnly));
+        const QString file = path(QStringLiteral("wrapped.zip"));
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(bunzip2(compressed.readAll(), 16 * 1048576));
+        out.close();
+        const auto zip = ZipArchive::open(file, {});
+        QVERIFY(zip);
+        const Entry &entry = zip->entries()[0];
+        QCOMPARE(entry.size, 1895825408u);
+        quint64 received = 0;
+        QString error;
+        QVERIFY(!zip->read(entry, [&](const char *, qint64 size) {
+            received += quint64(size);
+            return true;
+        }, &error));
+        QCOMPARE(received, entry.size);
+        QVERIFY2(error.contains(QLatin1String("longer than its declared size")), qPrintable(error));
+    }
+
     void reads_in_chunks_and_checks_the_crc()
     {
         QByteArray data(3 * 1048576 + 17, Qt::Uninitialized);
