@@ -56,9 +56,10 @@ std::optional<json::Json> read_manifest(const QString &path, QString *error)
 
 } // namespace
 
-QList<ThemeMeta> ThemeLoader::scan_themes(const QString &external_folder)
+QList<ThemeMeta> ThemeLoader::scan_themes(const QString &external_path)
 {
     QList<ThemeMeta> catalogue = builtin_records();
+    const QString external_folder = external_path.isEmpty() ? paths::under(paths::THEMES_PATH) : external_path;
 
     log::info(QStringLiteral("Scanning external themes: %1").arg(external_folder));
     QDir().mkpath(external_folder);

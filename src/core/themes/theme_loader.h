@@ -24,9 +24,9 @@ public:
     // Larger manifests are not read.
     static constexpr qint64 MAX_MANIFEST_SIZE = 1048576;
 
-    // Built-ins first, then the external themes in directory-listing order. The external folder is
-    // created when missing.
-    [[nodiscard]] static QList<ThemeMeta> scan_themes(const QString &external_folder);
+    // Built-ins first, then the external themes in directory-listing order. The external folder
+    // (empty: themes/ under the installation root) is created when missing.
+    [[nodiscard]] static QList<ThemeMeta> scan_themes(const QString &external_folder = {});
     // The record of one external theme folder, or nothing (no manifest, or a broken one).
     [[nodiscard]] static std::optional<ThemeMeta> read_external(const QString &theme_dir);
     // Whether APP_API_VERSION satisfies `api_version` ("*" or blank: any).

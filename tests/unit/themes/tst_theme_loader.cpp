@@ -21,7 +21,7 @@ private Q_SLOTS:
     void builtins_come_first_in_table_order()
     {
         TempRoot root;
-        const QList<ThemeMeta> themes = ThemeLoader::scan_themes(root.filePath(QStringLiteral("themes")));
+        const QList<ThemeMeta> themes = ThemeLoader::scan_themes();
         QCOMPARE(themes.size(), 4);
         QCOMPARE(themes[0].id(), DEFAULT_THEME_ID);
         QCOMPARE(themes[1].id(), QStringLiteral("com.velisto.vl1"));
