@@ -14,10 +14,10 @@ class ScheduleManager;
 
 // The QML face of the schedule editor window. It edits its own copy of the schedule manager's
 // schedule, keeps serialised snapshots of the days for QML, tracks unsaved changes and hands the
-// copy to the manager's modify() 100 ms after the last edit, so the live runtime follows; a save or
-// another change of the manager's schedule collects a pending edit at once. A push that the manager
-// refuses (read-only) puts the editor back on the manager's schedule, and a change that reaches the
-// manager from elsewhere (class swaps, plugins) is taken over.
+// copy to the manager's modify() 100 ms after the last edit, so the live runtime follows; a save,
+// or a copy the manager hands out for another change, takes a waiting edit in at once. A push that
+// the manager refuses (read-only) puts the editor back on the manager's schedule, and a change that
+// reaches the manager from elsewhere (class swaps, plugins) is taken over.
 //
 // Every successful edit ends with a fixed sequence of argument-less signals; `updated` is the one
 // that marks the editor dirty. Day-level edits rebuild both snapshots; entry edits re-serialise only

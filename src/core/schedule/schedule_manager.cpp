@@ -137,7 +137,7 @@ bool ScheduleManager::load(const QString &name, bool force)
     } else if (parser.failure() == ScheduleParser::Failure::NotFound) {
         log::warning(QStringLiteral("Schedule file not found, creating a new one..."));
         m_schedule = new_empty_schedule();
-        save();
+        write_file(m_schedule_path);
     } else {
         log::error(QStringLiteral("Failed to load schedule: ") + parser.error());
         m_schedule = new_empty_schedule();
@@ -146,7 +146,7 @@ bool ScheduleManager::load(const QString &name, bool force)
             report_kept_file(m_schedule_path);
             return false;
         }
-        save();
+        write_file(m_schedule_path);
         return false;
     }
     announce_switch();
@@ -250,14 +250,18 @@ bool ScheduleManager::modify_by_dict(const QVariantMap &map)
 
 bool ScheduleManager::save(const QString &path)
 {
-    const QString target = path.isEmpty() ? m_schedule_path : path;
+    Q_EMIT pendingEditsRequested();
+    return write_file(path.isEmpty() ? m_schedule_path : path);
+}
+
+bool ScheduleManager::write_file(const QString &target)
+{
     if (!m_kept_path.isEmpty() && absolute(target) == m_kept_path) {
         log::error(QStringLiteral("Error saving schedule: %1 holds an unreadable schedule that could not be backed "
                                   "up; it is not written over")
                        .arg(target));
         return false;
     }
-    Q_EMIT pendingEditsRequested();
     QString error;
     // Today's class swaps live in the schedule in use only; the records rebuild them after a restart.
     if (!files::write_atomic(target, schedule_file_text(class_swap::without_swap_overrides(m_schedule)), &error)) {
@@ -385,7 +389,7 @@ bool ScheduleManager::adopt(const ScheduleData &schedule, const QString &name)
     ScheduleData previous = std::exchange(m_schedule, schedule);
     std::optional<QString> previous_name = std::exchange(m_current_name, name);
     QString previous_path = std::exchange(m_schedule_path, path_of(name));
-    if (!save()) {
+    if (!write_file(m_schedule_path)) {
         m_schedule = std::move(previous);
         m_current_name = std::move(previous_name);
         m_schedule_path = std::move(previous_path);

@@ -103,6 +103,9 @@ private:
     [[nodiscard]] bool accept_name(const QString &name) const;
     [[nodiscard]] bool back_up_unreadable(const QString &path);
     void report_kept_file(const QString &path);
+    // Writes the schedule in use; an edit still waiting belongs to the schedule of before a switch,
+    // so the switches write through here rather than save().
+    bool write_file(const QString &target);
     void announce_switch();
 
     config::ConfigManager &m_configs;

@@ -672,6 +672,17 @@ private Q_SLOTS:
         QVERIFY(!m_editor->push_pending());
     }
 
+    void aWaitingEditStaysWithItsSchedule()
+    {
+        // The edit belongs to "Test"; the new schedule "Fresh" and its file must not receive it.
+        m_editor->removeEntry(QStringLiteral("e2"));
+        QVERIFY(m_fixture->manager->load(QStringLiteral("Fresh")));
+        QVERIFY(m_fixture->manager->schedule().days.isEmpty());
+        QVERIFY(saved_schedule().days.isEmpty());
+        QVERIFY(m_editor->schedule().days.isEmpty());
+        QVERIFY(!m_editor->push_pending());
+    }
+
     void switchWhileDirty()
     {
         m_fixture->root->write(QStringLiteral("configs/schedules/Other.json"),
