@@ -202,6 +202,10 @@
         <source>Preparation Bell</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Schedule Files</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NotificationService</name>
@@ -233,6 +237,17 @@
     <name>ScheduleConverter</name>
     <message>
         <source>Class</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleManager</name>
+    <message>
+        <source>Schedule file left untouched</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be read, and no backup copy of it could be made, so it was left as it is. An empty schedule is in use and will not be saved over it.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

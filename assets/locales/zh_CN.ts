@@ -202,6 +202,10 @@
         <source>Preparation Bell</source>
         <translation>预备铃</translation>
     </message>
+    <message>
+        <source>Schedule Files</source>
+        <translation>课程表文件</translation>
+    </message>
 </context>
 <context>
     <name>NotificationService</name>
@@ -234,6 +238,17 @@
     <message>
         <source>Class</source>
         <translation>课程</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleManager</name>
+    <message>
+        <source>Schedule file left untouched</source>
+        <translation>课程表文件未被改动</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be read, and no backup copy of it could be made, so it was left as it is. An empty schedule is in use and will not be saved over it.</source>
+        <translation>无法读取“%1”，也无法为它创建备份，因此保留原样未作改动。当前使用的是一个空课程表，它不会覆盖该文件。</translation>
     </message>
 </context>
 <context>
