@@ -71,6 +71,13 @@ AppCentral::AppCentral(QApplication *app, AppCentralOptions options, QObject *pa
 
 AppCentral::~AppCentral()
 {
+    // The windows' QML reaches the members declared after the window manager (the utilities
+    // backend, the schedule objects, ...): every window is released and destroyed, with its
+    // engine, while they all still exist.
+    if (m_window_manager) {
+        m_window_manager->release_all();
+        m_window_manager.reset();
+    }
     if (m_notification && NotificationManager::application_manager() == m_notification.get())
         NotificationManager::set_application_manager(nullptr);
     if (s_instance == this)

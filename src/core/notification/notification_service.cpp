@@ -7,6 +7,7 @@
 #include "core/platform/file_dialogs.h"
 #include "core/utils/atomic_file.h"
 #include "core/utils/logger.h"
+#include "core/utils/exception_text.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -27,17 +28,6 @@ const QString PROVIDERS_KEY = QStringLiteral("notifications.providers");
 const QString LEVEL_SOUNDS_KEY = QStringLiteral("notifications.level_sounds");
 const QString VOLUME_KEY = QStringLiteral("notifications.volume");
 const QString ENABLED_KEY = QStringLiteral("notifications.enabled");
-
-QString exception_text(const std::exception_ptr &error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception &exception) {
-        return QString::fromUtf8(exception.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
-}
 
 // Copies `source` over `target` in one step (a temporary file renamed into place) and gives the
 // copy the source's timestamps.
@@ -273,7 +263,7 @@ void NotificationService::playNotificationSound(const QString &provider_id, int 
         velisto::log::error(QStringLiteral("Failed to play notification sound for provider %1, level %2: %3")
                                 .arg(provider_id)
                                 .arg(level)
-                                .arg(exception_text(std::current_exception())));
+                                .arg(velisto::exception_text(std::current_exception())));
     }
 }
 
@@ -303,7 +293,7 @@ bool NotificationService::selectNotificationSound(int level)
         return true;
     } catch (...) {
         velisto::log::error(QStringLiteral("Failed to select and copy notification sound: ")
-                            + exception_text(std::current_exception()));
+                            + velisto::exception_text(std::current_exception()));
         return false;
     }
 }

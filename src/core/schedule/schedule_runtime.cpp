@@ -7,6 +7,7 @@
 #include "core/utils/clock.h"
 #include "core/utils/json_variant.h"
 #include "core/utils/logger.h"
+#include "core/utils/exception_text.h"
 
 #include <QCoreApplication>
 
@@ -45,17 +46,6 @@ const std::array<ProviderInfo, 5> &provider_table()
 QString tr_runtime(const char *text)
 {
     return QCoreApplication::translate("ScheduleRuntime", text);
-}
-
-QString exception_text(const std::exception_ptr &error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception &exception) {
-        return QString::fromUtf8(exception.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
 }
 
 bool non_empty(const std::optional<QString> &text)
@@ -249,7 +239,7 @@ void ScheduleRuntime::ring_preparation_bell()
                next_entry_text(true));
     } catch (...) {
         velisto::log::warning(QStringLiteral("Error preparing preparation bell notification: ")
-                              + exception_text(std::current_exception()));
+                              + velisto::exception_text(std::current_exception()));
     }
 }
 
@@ -270,7 +260,7 @@ void ScheduleRuntime::notify(ProviderSlot slot, const QString &title, const std:
         m_notifications->dispatch(data, source->get_config());
     } catch (...) {
         velisto::log::error(QStringLiteral("Failed to dispatch status notification: ")
-                            + exception_text(std::current_exception()));
+                            + velisto::exception_text(std::current_exception()));
     }
 }
 

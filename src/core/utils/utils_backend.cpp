@@ -89,13 +89,18 @@ QVariantList UtilsBackend::clearLogs()
 {
     const QString folder = paths::under(paths::LOGS_PATH);
     double freed_kib = 0;
+    // The file the logger is writing stays on every system: removing an open file succeeds on
+    // Linux and macOS, and every record after it would be lost.
+    const QString current = log::current_log_file();
+    const QString open_file = current.isEmpty() ? QString() : QFileInfo(current).canonicalFilePath();
     QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         const QFileInfo file(files.next());
+        if (!open_file.isEmpty() && file.canonicalFilePath() == open_file)
+            continue;
         const qint64 size = file.size();
         QFile handle(file.absoluteFilePath());
         if (!handle.remove()) {
-            // The file the logger is writing cannot go on every system; it is left in place.
             log::debug(QStringLiteral("Permission denied: ") + file.fileName());
             continue;
         }

@@ -260,6 +260,20 @@ private Q_SLOTS:
         QCOMPARE(payload.value(QStringLiteral("closable")).toBool(), false);
     }
 
+    void dispatch_from_another_thread_runs_on_the_managers_thread()
+    {
+        m_manager->set_qml_ready(true);
+        QThread *reader = nullptr;
+        connect(m_manager.get(), &NotificationManager::dispatched, this,
+                [&reader] { reader = QThread::currentThread(); }, Qt::DirectConnection);
+        QThread *worker = QThread::create([this] { m_manager->dispatch(notice(QStringLiteral("p"), QStringLiteral("late"))); });
+        worker->start();
+        QVERIFY(worker->wait(5000));
+        delete worker;
+        QTRY_COMPARE(m_sounds.size(), 1);
+        QCOMPARE(reader, QThread::currentThread());
+    }
+
     void dispatch_from_worker_threads_queues_or_emits_each_once()
     {
         int received = 0;
