@@ -1,5 +1,6 @@
 #include "core/central/app_central.h"
 
+#include "core/central/app_central_window_link.h"
 #include "core/config/config_manager.h"
 #include "core/convertor/schedule_io.h"
 #include "core/directories/path_manager.h"
@@ -15,9 +16,8 @@
 #include "core/timer/union_update_timer.h"
 #include "core/utils/app_translator.h"
 #include "core/utils/logger.h"
-#include "core/utils/tray_icon.h"
-#include "core/utils/utils_backend.h"
-#include "core/windows/app_central_window_link.h"
+#include "core/utils/services/tray_icon.h"
+#include "core/utils/services/utils_backend.h"
 #include "core/windows/app_window_manager.h"
 #include "tessui/tessui_theme_manager.h"
 #include "tessui/tessui_window.h"

@@ -2,8 +2,8 @@
 
 #include "core/config/config_manager.h"
 #include "core/notification/notification_provider.h"
-#include "core/utils/logger.h"
 #include "core/utils/exception_text.h"
+#include "core/utils/logger.h"
 
 #include <QMutexLocker>
 #include <QThread>

@@ -6,8 +6,8 @@
 #include "core/notification/notification_manager.h"
 #include "core/platform/file_dialogs.h"
 #include "core/utils/atomic_file.h"
-#include "core/utils/logger.h"
 #include "core/utils/exception_text.h"
+#include "core/utils/logger.h"
 
 #include <QCoreApplication>
 #include <QDir>

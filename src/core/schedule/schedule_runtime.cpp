@@ -5,9 +5,9 @@
 #include "core/notification/notification_manager.h"
 #include "core/notification/notification_provider.h"
 #include "core/utils/clock.h"
+#include "core/utils/exception_text.h"
 #include "core/utils/json_variant.h"
 #include "core/utils/logger.h"
-#include "core/utils/exception_text.h"
 
 #include <QCoreApplication>
 

@@ -16,7 +16,7 @@
 #include "core/utils/id.h"
 #include "core/utils/log_capture.h"
 #include "core/utils/logger.h"
-#include "core/utils/utils_backend.h"
+#include "core/utils/services/utils_backend.h"
 #include "core/windows/app_window_manager.h"
 #include "tessui/tessui_window.h"
 #include "temp_root.h"

@@ -1,7 +1,7 @@
-#include "core/utils/log_filter_proxy_model.h"
-#include "core/utils/log_list_model.h"
 #include "core/utils/logger.h"
-#include "core/utils/utils_backend.h"
+#include "core/utils/services/log_filter_proxy_model.h"
+#include "core/utils/services/log_list_model.h"
+#include "core/utils/services/utils_backend.h"
 
 #include "temp_root.h"
 

@@ -1,8 +1,8 @@
-#include "core/utils/utils_backend.h"
+#include "core/utils/services/utils_backend.h"
 
 #include "core/directories/paths.h"
-#include "core/utils/log_filter_proxy_model.h"
 #include "core/utils/logger.h"
+#include "core/utils/services/log_filter_proxy_model.h"
 
 #include <spdlog/sinks/base_sink.h>
 
