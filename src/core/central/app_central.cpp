@@ -15,6 +15,7 @@
 #include "core/schedule/schedule_runtime.h"
 #include "core/timer/union_update_timer.h"
 #include "core/utils/app_translator.h"
+#include "core/utils/guarded_call.h"
 #include "core/utils/logger.h"
 #include "core/utils/services/tray_icon.h"
 #include "core/utils/services/utils_backend.h"
@@ -313,9 +314,11 @@ void AppCentral::remove_tray_icon()
 }
 
 void AppCentral::update()
-{
+try {
     m_runtime->refresh();
     Q_EMIT updated();
+} catch (...) {
+    velisto::report_unhandled_exception("AppCentral.update");
 }
 
 QObject *AppCentral::scheduleRuntime() const
@@ -357,7 +360,7 @@ QStringList AppCentral::restart_arguments(const QStringList &arguments, const QS
 }
 
 void AppCentral::restart(const QString &extra_argument)
-{
+try {
     if (m_restart_requested)
         return;
     m_restart_requested = true;
@@ -374,6 +377,8 @@ void AppCentral::restart(const QString &extra_argument)
         return;
     }
     quit();
+} catch (...) {
+    velisto::report_unhandled_exception("AppCentral.restart");
 }
 
 void AppCentral::markRestartRequired()
@@ -385,12 +390,14 @@ void AppCentral::markRestartRequired()
 }
 
 void AppCentral::openDebugger()
-{
+try {
     if (!m_configs->get<bool>(QStringLiteral("app.debug_mode"))) {
         log::error(QStringLiteral("Looks like you tried to open the debugger without debug mode enabled, zako~"));
         return;
     }
     m_window_manager->open_debugger();
+} catch (...) {
+    velisto::report_unhandled_exception("AppCentral.openDebugger");
 }
 
 QFont AppCentral::getQFont(const QString &target, const QString &fallback) const

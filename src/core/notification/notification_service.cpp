@@ -7,6 +7,7 @@
 #include "core/platform/file_dialogs.h"
 #include "core/utils/atomic_file.h"
 #include "core/utils/exception_text.h"
+#include "core/utils/guarded_call.h"
 #include "core/utils/logger.h"
 
 #include <QCoreApplication>
@@ -268,7 +269,7 @@ void NotificationService::playNotificationSound(const QString &provider_id, int 
 }
 
 bool NotificationService::selectNotificationSound(int level)
-{
+try {
     try {
         const QString source = file_dialogs().open_file(
             QCoreApplication::translate("NotificationService", "Select Notification Sound"),
@@ -296,4 +297,7 @@ bool NotificationService::selectNotificationSound(int level)
                             + velisto::exception_text(std::current_exception()));
         return false;
     }
+} catch (...) {
+    velisto::report_unhandled_exception("NotificationService.selectNotificationSound");
+    return false;
 }

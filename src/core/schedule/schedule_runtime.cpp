@@ -6,6 +6,7 @@
 #include "core/notification/notification_provider.h"
 #include "core/utils/clock.h"
 #include "core/utils/exception_text.h"
+#include "core/utils/guarded_call.h"
 #include "core/utils/json_variant.h"
 #include "core/utils/logger.h"
 
@@ -71,9 +72,11 @@ ScheduleRuntime::ScheduleRuntime(velisto::config::ConfigManager *configs, Notifi
     m_coalesce_timer.setSingleShot(true);
     m_coalesce_timer.setInterval(COALESCE_MS);
     connect(&m_coalesce_timer, &QTimer::timeout, this, [this] {
-        std::optional<ScheduleData> pending = std::exchange(m_pending, std::nullopt);
-        if (pending)
-            refresh(pending);
+        velisto::guarded_call("ScheduleRuntime.schedule_refresh", [this] {
+            std::optional<ScheduleData> pending = std::exchange(m_pending, std::nullopt);
+            if (pending)
+                refresh(pending);
+        });
     });
     register_providers();
 }

@@ -11,9 +11,12 @@ namespace velisto {
 // <where>: <message>". Only for use inside a catch block.
 void report_unhandled_exception(const char *where);
 
-// Runs backend work where it is entered from QML or from a timer. An exception that left such a
-// call would cross Qt's event loop, which it must never do: it is reported here and the call
-// gives `fallback` (the failure value of the slot) instead.
+// The boundary where backend work is entered from QML or from a timer. An exception that left
+// such a call would cross Qt's event loop, which it must never do: it is reported here and the
+// call gives `fallback` (the failure value of the slot) instead. Slots use the same report in a
+// function-try-block:
+//     bool Manager::save()
+//     try { ... } catch (...) { velisto::report_unhandled_exception("Manager.save"); return false; }
 template <typename Work, typename Result = std::invoke_result_t<Work>>
     requires(!std::is_void_v<Result>)
 Result guarded_call(const char *where, Work &&work, Result fallback)

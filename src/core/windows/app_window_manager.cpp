@@ -1,5 +1,6 @@
 #include "core/windows/app_window_manager.h"
 
+#include "core/utils/guarded_call.h"
 #include "core/utils/logger.h"
 #include "core/windows/debugger_window.h"
 #include "core/windows/managed_window.h"
@@ -127,7 +128,9 @@ TessUIWindow *AppWindowManager::ensure(const QString &id)
         velisto::log::error(QStringLiteral("Window '%1' is not registered.").arg(id));
         return nullptr;
     }
-    TessUIWindow *created = (*factory)();
+    // Windows are opened from QML and timers: a failing constructor must not cross the event loop.
+    TessUIWindow *created = velisto::guarded_call("AppWindowManager.ensure", [&factory] { return (*factory)(); },
+                                                  static_cast<TessUIWindow *>(nullptr));
     if (!created)
         return nullptr;
     if (created->parent() != this)

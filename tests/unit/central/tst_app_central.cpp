@@ -160,6 +160,7 @@ private Q_SLOTS:
     void debugger_needs_debug_mode();
     void widgets_edit_mode_toggle();
     void destruction_releases_windows_before_the_members_they_use();
+    void failures_stop_at_the_qml_and_timer_boundaries();
 };
 
 void TestAppCentral::cleanup()
@@ -578,6 +579,34 @@ void TestAppCentral::destruction_releases_windows_before_the_members_they_use()
     QVERIFY(result.released);
     QVERIFY(result.members_at_release);
     QVERIFY(result.members_at_destruction);
+}
+
+void TestAppCentral::failures_stop_at_the_qml_and_timer_boundaries()
+{
+    TempRoot root;
+    write_config(root, true, true);
+    // Unreadable: loading it backs it up under a name taken from the clock.
+    QVERIFY(root.write(QStringLiteral("configs/schedules/broken.json"), "{"));
+    AppCentral central(application(), test_options());
+    central.run();
+    QSignalSpy updated(&central, &AppCentral::updated);
+
+    velisto::clock::set_source([]() -> QDateTime { throw std::runtime_error("clock stopped"); });
+    LogCapture capture;
+    central.update(); // what the tick runs
+    bool loaded = true;
+    const bool invoked = QMetaObject::invokeMethod(central.schedule_manager(), "load", Q_RETURN_ARG(bool, loaded),
+                                                   Q_ARG(QString, QStringLiteral("broken")));
+    velisto::clock::set_source({});
+
+    QVERIFY(invoked);
+    QVERIFY(!loaded);
+    QCOMPARE(updated.size(), 0);
+    QVERIFY(has_message_starting(capture, QStringLiteral("Unhandled error in AppCentral.update: clock stopped")));
+    QVERIFY(has_message_starting(capture, QStringLiteral("Unhandled error in ScheduleManager.load: clock stopped")));
+    // The program goes on: the next tick works.
+    central.update();
+    QCOMPARE(updated.size(), 1);
 }
 
 int main(int argc, char *argv[])

@@ -1,6 +1,7 @@
 #include "core/utils/services/utils_backend.h"
 
 #include "core/directories/paths.h"
+#include "core/utils/exception_text.h"
 #include "core/utils/logger.h"
 #include "core/utils/services/log_filter_proxy_model.h"
 
@@ -86,7 +87,7 @@ void UtilsBackend::setLogFilterLevel(const QString &level)
 }
 
 QVariantList UtilsBackend::clearLogs()
-{
+try {
     const QString folder = paths::under(paths::LOGS_PATH);
     double freed_kib = 0;
     // The file the logger is writing stays on every system: removing an open file succeeds on
@@ -107,6 +108,9 @@ QVariantList UtilsBackend::clearLogs()
         freed_kib += static_cast<double>(size) / 1024.0;
     }
     return {true, std::round(freed_kib * 100.0) / 100.0};
+} catch (...) {
+    log::error(QStringLiteral("Failed to clear logs: ") + exception_text(std::current_exception()), true);
+    return {false, 0};
 }
 
 } // namespace velisto
