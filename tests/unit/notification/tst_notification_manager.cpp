@@ -260,13 +260,27 @@ private Q_SLOTS:
         QCOMPARE(payload.value(QStringLiteral("closable")).toBool(), false);
     }
 
-    void dispatch_from_another_thread_runs_on_the_managers_thread()
+    void calls_from_another_thread_run_on_the_managers_thread_data()
     {
+        QTest::addColumn<bool>("through_provider");
+        QTest::addRow("dispatch") << false;
+        QTest::addRow("provider push") << true;
+    }
+
+    void calls_from_another_thread_run_on_the_managers_thread()
+    {
+        QFETCH(bool, through_provider);
         m_manager->set_qml_ready(true);
+        NotificationProvider provider(QStringLiteral("p"), QStringLiteral("P"), std::nullopt, false, m_manager.get());
         QThread *reader = nullptr;
         connect(m_manager.get(), &NotificationManager::dispatched, this,
                 [&reader] { reader = QThread::currentThread(); }, Qt::DirectConnection);
-        QThread *worker = QThread::create([this] { m_manager->dispatch(notice(QStringLiteral("p"), QStringLiteral("late"))); });
+        QThread *worker = QThread::create([&] {
+            if (through_provider)
+                provider.push(velisto::notification::INFO, QStringLiteral("late"), {}, 1000, true);
+            else
+                m_manager->dispatch(notice(QStringLiteral("p"), QStringLiteral("late")));
+        });
         worker->start();
         QVERIFY(worker->wait(5000));
         delete worker;
