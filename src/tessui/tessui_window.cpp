@@ -104,6 +104,7 @@ bool TessUIWindow::load(const QString &path)
 
 bool TessUIWindow::load(const QUrl &url)
 {
+    m_source = url;
     if (!m_engine) {
         velisto::log::error(QStringLiteral("TessUI cannot load %1: the engine is gone").arg(url.toString()));
         return false;

@@ -41,6 +41,9 @@ public:
     bool load(const QString &path);
     bool load(const QUrl &url);
 
+    // The file of the latest load() call, loaded or not; empty before the first.
+    [[nodiscard]] const QUrl &source() const { return m_source; }
+
     [[nodiscard]] QQuickWindow *root_window() const;
     // Every top-level window of this host: the root windows of its loads and the windows they
     // hold. Empty after release().
@@ -89,6 +92,7 @@ private:
     QPointer<QQmlApplicationEngine> m_engine;
     bool m_own_engine = false;
     TessUI::BackdropEffect m_backdrop = TessUI::BackdropEffect::Mica;
+    QUrl m_source;
     QList<QUrl> m_pending_loads;
     QList<QPointer<QQuickWindow>> m_roots;
     QList<WId> m_handles;

@@ -2,7 +2,7 @@
 
 #include "core/config/config_manager.h"
 #include "core/utils/app_translator.h"
-#include "core/utils/utils_backend.h"
+#include "core/utils/services/utils_backend.h"
 #include "core/windows/window_central.h"
 
 #include <QList>

@@ -1,5 +1,6 @@
 #include "core/central/app_central.h"
 
+#include "core/central/app_central_window_link.h"
 #include "core/config/config_manager.h"
 #include "core/convertor/schedule_io.h"
 #include "core/directories/path_manager.h"
@@ -14,10 +15,10 @@
 #include "core/schedule/schedule_runtime.h"
 #include "core/timer/union_update_timer.h"
 #include "core/utils/app_translator.h"
+#include "core/utils/guarded_call.h"
 #include "core/utils/logger.h"
-#include "core/utils/tray_icon.h"
-#include "core/utils/utils_backend.h"
-#include "core/windows/app_central_window_link.h"
+#include "core/utils/services/tray_icon.h"
+#include "core/utils/services/utils_backend.h"
 #include "core/windows/app_window_manager.h"
 #include "tessui/tessui_theme_manager.h"
 #include "tessui/tessui_window.h"
@@ -71,6 +72,13 @@ AppCentral::AppCentral(QApplication *app, AppCentralOptions options, QObject *pa
 
 AppCentral::~AppCentral()
 {
+    // The windows' QML reaches the members declared after the window manager (the utilities
+    // backend, the schedule objects, ...): every window is released and destroyed, with its
+    // engine, while they all still exist.
+    if (m_window_manager) {
+        m_window_manager->release_all();
+        m_window_manager.reset();
+    }
     if (m_notification && NotificationManager::application_manager() == m_notification.get())
         NotificationManager::set_application_manager(nullptr);
     if (s_instance == this)
@@ -306,9 +314,11 @@ void AppCentral::remove_tray_icon()
 }
 
 void AppCentral::update()
-{
+try {
     m_runtime->refresh();
     Q_EMIT updated();
+} catch (...) {
+    velisto::report_unhandled_exception("AppCentral.update");
 }
 
 QObject *AppCentral::scheduleRuntime() const
@@ -350,7 +360,7 @@ QStringList AppCentral::restart_arguments(const QStringList &arguments, const QS
 }
 
 void AppCentral::restart(const QString &extra_argument)
-{
+try {
     if (m_restart_requested)
         return;
     m_restart_requested = true;
@@ -367,6 +377,8 @@ void AppCentral::restart(const QString &extra_argument)
         return;
     }
     quit();
+} catch (...) {
+    velisto::report_unhandled_exception("AppCentral.restart");
 }
 
 void AppCentral::markRestartRequired()
@@ -378,12 +390,14 @@ void AppCentral::markRestartRequired()
 }
 
 void AppCentral::openDebugger()
-{
+try {
     if (!m_configs->get<bool>(QStringLiteral("app.debug_mode"))) {
         log::error(QStringLiteral("Looks like you tried to open the debugger without debug mode enabled, zako~"));
         return;
     }
     m_window_manager->open_debugger();
+} catch (...) {
+    velisto::report_unhandled_exception("AppCentral.openDebugger");
 }
 
 QFont AppCentral::getQFont(const QString &target, const QString &fallback) const

@@ -2,7 +2,7 @@
 
 #include "core/utils/logger.h"
 
-
+#include <algorithm>
 #include <limits>
 #include <thread>
 
@@ -93,19 +93,29 @@ bool process_exists(qint64 pid)
 #endif
 }
 
-void wait_for_process_exit(qint64 pid, std::chrono::milliseconds interval)
+bool wait_for_process_exit(qint64 pid, std::chrono::milliseconds limit, std::chrono::milliseconds interval)
 {
-    while (process_exists(pid))
-        std::this_thread::sleep_for(interval);
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (process_exists(pid)) {
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(interval, deadline - now));
+    }
+    return true;
 }
 
-QStringList handle_wait_for_pid(const QStringList &arguments)
+QStringList handle_wait_for_pid(const QStringList &arguments, std::chrono::milliseconds limit)
 {
     WaitRequest request = parse_wait_for_pid(arguments, current_pid());
     if (request.pid) {
         log::info(QStringLiteral("Waiting for process %1 to exit").arg(*request.pid));
-        wait_for_process_exit(*request.pid);
-        log::info(QStringLiteral("Process %1 has exited").arg(*request.pid));
+        if (wait_for_process_exit(*request.pid, limit))
+            log::info(QStringLiteral("Process %1 has exited").arg(*request.pid));
+        else
+            log::warning(QStringLiteral("Process %1 still runs after %2 s; starting anyway")
+                             .arg(*request.pid)
+                             .arg(std::chrono::duration_cast<std::chrono::seconds>(limit).count()));
     }
     return request.arguments;
 }

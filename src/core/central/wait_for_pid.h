@@ -28,11 +28,19 @@ struct WaitRequest
 // permission counts as existing.
 [[nodiscard]] bool process_exists(qint64 pid);
 
-// Polls process_exists every `interval` until the process is gone. No time limit.
-void wait_for_process_exit(qint64 pid, std::chrono::milliseconds interval = std::chrono::milliseconds(100));
+// How long start-up waits at most: a reused process id, or a predecessor that hangs, must not keep
+// the program from starting.
+inline constexpr std::chrono::milliseconds WAIT_FOR_PID_LIMIT{60000};
+
+// Polls process_exists every `interval` until the process is gone or `limit` has passed; returns
+// whether it ended.
+bool wait_for_process_exit(qint64 pid, std::chrono::milliseconds limit = WAIT_FOR_PID_LIMIT,
+                           std::chrono::milliseconds interval = std::chrono::milliseconds(100));
 
 // Both steps, as the entry point runs them before the application object exists; returns the
-// arguments to start with.
-[[nodiscard]] QStringList handle_wait_for_pid(const QStringList &arguments);
+// arguments to start with. A process still running after `limit` is logged as a warning and
+// start-up goes on.
+[[nodiscard]] QStringList handle_wait_for_pid(const QStringList &arguments,
+                                              std::chrono::milliseconds limit = WAIT_FOR_PID_LIMIT);
 
 } // namespace velisto::startup

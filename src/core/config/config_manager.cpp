@@ -3,6 +3,7 @@
 #include "core/config/config_sections.h"
 #include "core/utils/atomic_file.h"
 #include "core/utils/clock.h"
+#include "core/utils/guarded_call.h"
 #include "core/utils/json_variant.h"
 #include "core/utils/logger.h"
 #include "version.h"
@@ -253,7 +254,7 @@ QVariantMap ConfigManager::data() const
 }
 
 bool ConfigManager::set(const QString &key, const QVariant &value)
-{
+try {
     QString error;
     if (set_json(key, json::from_variant(value), &error))
         return true;
@@ -261,6 +262,9 @@ bool ConfigManager::set(const QString &key, const QVariant &value)
         log::warning(QStringLiteral("Failed to set config key %1: %2").arg(key, error));
         Q_EMIT errorOccurred(error);
     }
+    return false;
+} catch (...) {
+    velisto::report_unhandled_exception("ConfigManager.set");
     return false;
 }
 
@@ -333,12 +337,15 @@ bool ConfigManager::set_json(const QString &key, const Json &value, QString *err
 }
 
 bool ConfigManager::setPlugin(const QString &plugin_id, const QString &key, const QVariant &value)
-{
+try {
     QString error;
     if (set_plugin_json(plugin_id, key, json::from_variant(value), &error))
         return true;
     log::warning(QStringLiteral("Failed to set plugin config key %1 of %2: %3").arg(key, plugin_id, error));
     Q_EMIT errorOccurred(error);
+    return false;
+} catch (...) {
+    velisto::report_unhandled_exception("ConfigManager.setPlugin");
     return false;
 }
 

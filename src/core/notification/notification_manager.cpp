@@ -2,9 +2,11 @@
 
 #include "core/config/config_manager.h"
 #include "core/notification/notification_provider.h"
+#include "core/utils/exception_text.h"
 #include "core/utils/logger.h"
 
 #include <QMutexLocker>
+#include <QThread>
 
 #include <exception>
 
@@ -17,17 +19,6 @@ NotificationManager *&application_manager_slot()
 {
     static NotificationManager *manager = nullptr;
     return manager;
-}
-
-QString error_text(const std::exception_ptr &error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception &exception) {
-        return QString::fromUtf8(exception.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
 }
 
 } // namespace
@@ -202,6 +193,12 @@ void NotificationManager::set_sound_player(SoundPlayer player)
 
 void NotificationManager::dispatch(const NotificationData &data, const std::optional<NotificationProviderConfig> &cfg)
 {
+    // The configuration has no lock: a call from another thread is carried over to this object's
+    // thread before anything is read.
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(this, [this, data, cfg] { dispatch(data, cfg); }, Qt::QueuedConnection);
+        return;
+    }
     velisto::log::info(QStringLiteral("Dispatching notification: %1 - %2 (Level: %3)")
                            .arg(data.provider_id, data.title)
                            .arg(data.level));
@@ -229,7 +226,7 @@ void NotificationManager::dispatch(const NotificationData &data, const std::opti
         try {
             notifier(shown.title, shown.message.value_or(QString()));
         } catch (...) {
-            velisto::log::error(QStringLiteral("System notification error: ") + error_text(std::current_exception()));
+            velisto::log::error(QStringLiteral("System notification error: ") + velisto::exception_text(std::current_exception()));
         }
     }
 
@@ -253,7 +250,7 @@ void NotificationManager::dispatch(const NotificationData &data, const std::opti
         try {
             player(shown.provider_id, shown.level);
         } catch (...) {
-            velisto::log::error(QStringLiteral("Sound playback error: ") + error_text(std::current_exception()));
+            velisto::log::error(QStringLiteral("Sound playback error: ") + velisto::exception_text(std::current_exception()));
         }
     }
 }

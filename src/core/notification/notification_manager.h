@@ -19,7 +19,8 @@ class NotificationProvider;
 
 // The one road of every notice: applies the global switch and the provider's settings, hands
 // system notices to the tray, emits in-app notices to QML (queued until QML is ready) and asks for
-// the level's sound. dispatch() is safe from any thread.
+// the level's sound. dispatch() is safe from any thread: a call from another thread runs later on
+// the manager's own thread.
 class NotificationManager : public QObject
 {
     Q_OBJECT

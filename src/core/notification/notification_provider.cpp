@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
+#include <QThread>
 #include <QUrl>
 
 using velisto::notification::NotificationData;
@@ -51,6 +53,17 @@ void NotificationProvider::push(int level, const QString &title, const QString &
 {
     if (!m_manager)
         return;
+    // The settings are read on the manager's thread, as dispatch reads them.
+    if (QThread::currentThread() != m_manager->thread()) {
+        QMetaObject::invokeMethod(
+            m_manager,
+            [self = QPointer<NotificationProvider>(this), level, title, message, duration, closable] {
+                if (self)
+                    self->push(level, title, message, duration, closable);
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     const NotificationProviderConfig config = get_config();
     if (!config.enabled)
         return;

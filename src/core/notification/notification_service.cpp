@@ -6,7 +6,9 @@
 #include "core/notification/notification_manager.h"
 #include "core/platform/file_dialogs.h"
 #include "core/utils/atomic_file.h"
+#include "core/utils/exception_text.h"
 #include "core/utils/free_name.h"
+#include "core/utils/guarded_call.h"
 #include "core/utils/logger.h"
 
 #include <QCoreApplication>
@@ -28,17 +30,6 @@ const QString PROVIDERS_KEY = QStringLiteral("notifications.providers");
 const QString LEVEL_SOUNDS_KEY = QStringLiteral("notifications.level_sounds");
 const QString VOLUME_KEY = QStringLiteral("notifications.volume");
 const QString ENABLED_KEY = QStringLiteral("notifications.enabled");
-
-QString exception_text(const std::exception_ptr &error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception &exception) {
-        return QString::fromUtf8(exception.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
-}
 
 // Copies `source` over `target` in one step (a temporary file renamed into place) and gives the
 // copy the source's timestamps.
@@ -274,12 +265,12 @@ void NotificationService::playNotificationSound(const QString &provider_id, int 
         velisto::log::error(QStringLiteral("Failed to play notification sound for provider %1, level %2: %3")
                                 .arg(provider_id)
                                 .arg(level)
-                                .arg(exception_text(std::current_exception())));
+                                .arg(velisto::exception_text(std::current_exception())));
     }
 }
 
 bool NotificationService::selectNotificationSound(int level)
-{
+try {
     try {
         const QString source = file_dialogs().open_file(
             QCoreApplication::translate("NotificationService", "Select Notification Sound"),
@@ -307,7 +298,10 @@ bool NotificationService::selectNotificationSound(int level)
         return true;
     } catch (...) {
         velisto::log::error(QStringLiteral("Failed to select and copy notification sound: ")
-                            + exception_text(std::current_exception()));
+                            + velisto::exception_text(std::current_exception()));
         return false;
     }
+} catch (...) {
+    velisto::report_unhandled_exception("NotificationService.selectNotificationSound");
+    return false;
 }

@@ -1,17 +1,13 @@
 #include "core/platform/platform_integration.h"
 
 #include "core/directories/paths.h"
+#include "core/platform/windows_app_id.h"
 #include "core/utils/logger.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QVariantMap>
-
-#ifdef Q_OS_WIN
-#include <windows.h>
-#include <shobjidl.h>
-#endif
 
 namespace velisto {
 
@@ -73,14 +69,7 @@ void PlatformIntegration::set_application_icon()
 
 void PlatformIntegration::set_windows_app_id()
 {
-#ifdef Q_OS_WIN
-    const HRESULT result =
-        SetCurrentProcessExplicitAppUserModelID(reinterpret_cast<PCWSTR>(QString::fromLatin1(WINDOWS_APP_ID).utf16()));
-    if (FAILED(result))
-        log::error(QStringLiteral("Failed to set AppUserModelID: HRESULT 0x%1")
-                       .arg(static_cast<quint32>(result), 8, 16, QLatin1Char('0')),
-                   true);
-#endif
+    platform::set_windows_app_id(QString::fromLatin1(WINDOWS_APP_ID));
 }
 
 } // namespace velisto

@@ -7,6 +7,7 @@
 #include "core/schedule/schedule_manager.h"
 #include "core/schedule/schedule_services.h"
 #include "core/utils/clock.h"
+#include "core/utils/guarded_call.h"
 #include "core/utils/json_variant.h"
 #include "core/utils/logger.h"
 
@@ -88,7 +89,7 @@ qint64 ClassSwapManager::clamp_week(qint64 week) const
 // ---- reading
 
 QVariantList ClassSwapManager::getDayEntries(int dayOfWeek, int weekOfCycle) const
-{
+try {
     const ScheduleData &schedule = m_schedules.schedule();
     QVariantList views;
     for (const Entry &entry : class_swap::day_timeline(schedule, dayOfWeek, weekOfCycle)) {
@@ -97,6 +98,9 @@ QVariantList ClassSwapManager::getDayEntries(int dayOfWeek, int weekOfCycle) con
     }
     log::info(QStringLiteral("[ClassSwap] returning %1 entry views").arg(views.size()));
     return views;
+} catch (...) {
+    velisto::report_unhandled_exception("ClassSwapManager.getDayEntries");
+    return {};
 }
 
 QVariantList ClassSwapManager::getAllSubjects() const
@@ -162,7 +166,7 @@ QVariantList ClassSwapManager::getSwapRecords() const
 // ---- changes
 
 void ClassSwapManager::setSwapPickerContext(int dayOfWeek, int weekOfCycle)
-{
+try {
     if (dayOfWeek < 1 || dayOfWeek > 7)
         return;
     Json value = stored();
@@ -172,10 +176,12 @@ void ClassSwapManager::setSwapPickerContext(int dayOfWeek, int weekOfCycle)
     value["week_of_cycle"] = clamp_week(weekOfCycle);
     value["date"] = json::std_str(today_key());
     store(value);
+} catch (...) {
+    velisto::report_unhandled_exception("ClassSwapManager.setSwapPickerContext");
 }
 
 bool ClassSwapManager::applyPickerToToday(int dayOfWeek, int weekOfCycle)
-{
+try {
     log::debug(QStringLiteral("Applying picker context to today: day_of_week=%1, week_of_cycle=%2")
                    .arg(dayOfWeek)
                    .arg(weekOfCycle));
@@ -190,6 +196,9 @@ bool ClassSwapManager::applyPickerToToday(int dayOfWeek, int weekOfCycle)
         return false;
     Q_EMIT updated();
     return true;
+} catch (...) {
+    velisto::report_unhandled_exception("ClassSwapManager.applyPickerToToday");
+    return false;
 }
 
 std::optional<ScheduleData> ClassSwapManager::pin_picker_day(int day, int &week)
@@ -214,7 +223,7 @@ bool ClassSwapManager::settle(const ScheduleData &schedule, int day, int week)
 
 bool ClassSwapManager::swapTwoEntries(const QString &entryIdA, const QString &entryIdB, int dayOfWeek,
                                       int weekOfCycle)
-{
+try {
     int week = weekOfCycle;
     std::optional<ScheduleData> pinned = pin_picker_day(dayOfWeek, week);
     if (!pinned)
@@ -246,11 +255,14 @@ bool ClassSwapManager::swapTwoEntries(const QString &entryIdA, const QString &en
     Q_EMIT swapCommitted();
     Q_EMIT updated();
     return true;
+} catch (...) {
+    velisto::report_unhandled_exception("ClassSwapManager.swapTwoEntries");
+    return false;
 }
 
 bool ClassSwapManager::replaceEntry(const QString &entryId, const QString &newSubjectId, int dayOfWeek,
                                     int weekOfCycle)
-{
+try {
     int week = weekOfCycle;
     std::optional<ScheduleData> pinned = pin_picker_day(dayOfWeek, week);
     if (!pinned)
@@ -274,12 +286,15 @@ bool ClassSwapManager::replaceEntry(const QString &entryId, const QString &newSu
     Q_EMIT swapCommitted();
     Q_EMIT updated();
     return true;
+} catch (...) {
+    velisto::report_unhandled_exception("ClassSwapManager.replaceEntry");
+    return false;
 }
 
 // ---- records
 
 void ClassSwapManager::saveSwapRecords()
-{
+try {
     const Json value = stored();
     const qint64 day = stored_integer(value, "day_of_week").value_or(getPreferredDayOfWeek());
     const qint64 week = stored_integer(value, "week_of_cycle").value_or(getPreferredWeekOfCycle());
@@ -290,10 +305,12 @@ void ClassSwapManager::saveSwapRecords()
     saved["week_of_cycle"] = week;
     store(saved);
     log::info(QStringLiteral("Swap records saved: %1 records").arg(m_records.size()));
+} catch (...) {
+    velisto::report_unhandled_exception("ClassSwapManager.saveSwapRecords");
 }
 
 void ClassSwapManager::loadSwapRecords()
-{
+try {
     const Json value = stored();
     // An empty object is what "nothing stored" looks like.
     if (!value.is_object() || value.empty()) {
@@ -327,6 +344,8 @@ void ClassSwapManager::loadSwapRecords()
     saveSwapRecords();
     rebuild_overrides(day, week);
     log::info(QStringLiteral("Loaded %1 swap records for today").arg(m_records.size()));
+} catch (...) {
+    velisto::report_unhandled_exception("ClassSwapManager.loadSwapRecords");
 }
 
 void ClassSwapManager::rebuild_overrides(qint64 day, qint64 week)
@@ -370,7 +389,7 @@ bool ClassSwapManager::clean_up_swap_overrides()
 }
 
 void ClassSwapManager::discardTodaySwaps()
-{
+try {
     // Records without their overrides would tell of swaps that still show.
     if (!clean_up_swap_overrides())
         return;
@@ -379,6 +398,8 @@ void ClassSwapManager::discardTodaySwaps()
     store(Json::object());
     Q_EMIT updated();
     log::info(QStringLiteral("All today's swaps discarded"));
+} catch (...) {
+    velisto::report_unhandled_exception("ClassSwapManager.discardTodaySwaps");
 }
 
 } // namespace velisto

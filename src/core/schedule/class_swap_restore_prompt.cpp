@@ -1,6 +1,7 @@
 #include "core/schedule/class_swap_restore_prompt.h"
 
 #include "core/schedule/class_swap_manager.h"
+#include "core/utils/guarded_call.h"
 #include "core/utils/logger.h"
 
 #include <QTimer>
@@ -23,12 +24,14 @@ void ClassSwapRestorePrompt::schedule()
 }
 
 void ClassSwapRestorePrompt::prompt()
-{
+try {
     m_scheduled = false;
     if (!m_hooks.running() || !m_pending)
         return;
     log::warning(QStringLiteral("Detected temporary class swaps for today on startup, prompting user for action"));
     m_hooks.open_dialog();
+} catch (...) {
+    velisto::report_unhandled_exception("ClassSwapRestorePrompt.prompt");
 }
 
 void ClassSwapRestorePrompt::resolve(bool discard)

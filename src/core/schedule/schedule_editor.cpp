@@ -5,6 +5,7 @@
 #include "core/schedule/schedule_lookup.h"
 #include "core/schedule/schedule_manager.h"
 #include "core/schedule/schedule_snapshots.h"
+#include "core/utils/guarded_call.h"
 #include "core/utils/id.h"
 #include "core/utils/logger.h"
 
@@ -99,9 +100,11 @@ void ScheduleEditor::mark_dirty()
 }
 
 void ScheduleEditor::push()
-{
+try {
     if (!m_manager.modify(m_schedule))
         follow_manager();
+} catch (...) {
+    velisto::report_unhandled_exception("ScheduleEditor.push");
 }
 
 void ScheduleEditor::push_now_if_pending()
@@ -143,12 +146,14 @@ void ScheduleEditor::follow_manager()
 }
 
 void ScheduleEditor::markSaved()
-{
+try {
     m_push_timer.stop();
     if (m_dirty) {
         m_dirty = false;
         Q_EMIT dirtyChanged();
     }
+} catch (...) {
+    velisto::report_unhandled_exception("ScheduleEditor.markSaved");
 }
 
 // ---- snapshots and announcements
@@ -191,7 +196,7 @@ void ScheduleEditor::announce_meta()
 
 QString ScheduleEditor::addSubject(const QString &name, const QString &teacher, const QString &icon,
                                    const QString &color, const QString &location, bool isLocalClassroom)
-{
+try {
     Subject subject;
     subject.id = generate_id(QStringLiteral("subj"));
     subject.name = name;
@@ -203,12 +208,15 @@ QString ScheduleEditor::addSubject(const QString &name, const QString &teacher, 
     m_schedule.subjects.append(subject);
     announce_subjects();
     return subject.id;
+} catch (...) {
+    velisto::report_unhandled_exception("ScheduleEditor.addSubject");
+    return {};
 }
 
 void ScheduleEditor::updateSubject(const QString &subjectId, const QString &name, const QString &simplifiedName,
                                    const QString &teacher, const QString &icon, const QString &color,
                                    const QString &location, bool isLocalClassroom)
-{
+try {
     for (Subject &subject : m_schedule.subjects) {
         if (subject.id != subjectId)
             continue;
@@ -228,10 +236,12 @@ void ScheduleEditor::updateSubject(const QString &subjectId, const QString &name
         announce_subjects();
         return;
     }
+} catch (...) {
+    velisto::report_unhandled_exception("ScheduleEditor.updateSubject");
 }
 
 void ScheduleEditor::removeSubject(const QString &subjectId)
-{
+try {
     auto &subjects = m_schedule.subjects;
     const auto found =
         std::find_if(subjects.begin(), subjects.end(), [&](const Subject &subject) { return subject.id == subjectId; });
@@ -245,6 +255,8 @@ void ScheduleEditor::removeSubject(const QString &subjectId)
     Q_EMIT entriesChanged();
     Q_EMIT updated();
     Q_EMIT subjectsChanged();
+} catch (...) {
+    velisto::report_unhandled_exception("ScheduleEditor.removeSubject");
 }
 
 QVariant ScheduleEditor::getSubject(const QString &subjectId) const
@@ -266,16 +278,19 @@ QString ScheduleEditor::subjectNameById(const QString &subjectId) const
 }
 
 bool ScheduleEditor::restoreDefaultSubjects()
-{
+try {
     m_schedule.subjects = get_default_subjects();
     announce_subjects();
     return true;
+} catch (...) {
+    velisto::report_unhandled_exception("ScheduleEditor.restoreDefaultSubjects");
+    return false;
 }
 
 // ---- days
 
 QString ScheduleEditor::addDay(const QVariant &daysOfWeek, const QVariant &weeks, const QString &date)
-{
+try {
     Timeline day;
     day.id = generate_id(QStringLiteral("day"));
     day.dayOfWeek = qml_day_list_or_null(daysOfWeek);
@@ -284,11 +299,14 @@ QString ScheduleEditor::addDay(const QVariant &daysOfWeek, const QVariant &weeks
     m_schedule.days.append(day);
     announce_days();
     return day.id;
+} catch (...) {
+    velisto::report_unhandled_exception("ScheduleEditor.addDay");
+    return {};
 }
 
 void ScheduleEditor::updateDay(const QString &dayId, const QVariant &daysOfWeek, const QVariant &weeks,
                                const QString &date)
-{
+try {
     Timeline *day = find_day(m_schedule, dayId);
     if (!day)
         return;
@@ -297,20 +315,24 @@ void ScheduleEditor::updateDay(const QString &dayId, const QVariant &daysOfWeek,
         day->weeks = qml_weeks(weeks);
     day->date = text_or_absent(date);
     announce_days();
+} catch (...) {
+    velisto::report_unhandled_exception("ScheduleEditor.updateDay");
 }
 
 void ScheduleEditor::removeDay(const QString &dayId)
-{
+try {
     const qsizetype removed = m_schedule.days.removeIf([&](const Timeline &day) { return day.id == dayId; });
     if (removed == 0) {
         log::warning(QStringLiteral("Day: %1 not found").arg(dayId));
         return;
     }
     announce_days();
+} catch (...) {
+    velisto::report_unhandled_exception("ScheduleEditor.removeDay");
 }
 
 QString ScheduleEditor::duplicateDay(const QString &dayId)
-{
+try {
     const Timeline *source = find_day(m_schedule, dayId);
     if (!source) {
         log::warning(QStringLiteral("Day to duplicate not found: %1").arg(dayId));
@@ -323,6 +345,9 @@ QString ScheduleEditor::duplicateDay(const QString &dayId)
     m_schedule.days.append(copy);
     announce_days();
     return copy.id;
+} catch (...) {
+    velisto::report_unhandled_exception("ScheduleEditor.duplicateDay");
+    return {};
 }
 
 QVariant ScheduleEditor::getDay(const QString &dayId) const
@@ -336,7 +361,7 @@ QVariant ScheduleEditor::getDay(const QString &dayId) const
 
 QString ScheduleEditor::addEntry(const QString &dayId, const QString &entryType, const QString &startTime,
                                  const QString &endTime, const QString &subjectId, const QString &title)
-{
+try {
     Timeline *day = find_day(m_schedule, dayId);
     if (!day)
         return {};
@@ -358,11 +383,14 @@ QString ScheduleEditor::addEntry(const QString &dayId, const QString &entryType,
     sort_by_start_text(*day);
     announce_entries(day->id);
     return entry.id;
+} catch (...) {
+    velisto::report_unhandled_exception("ScheduleEditor.addEntry");
+    return {};
 }
 
 void ScheduleEditor::updateEntry(const QString &entryId, const QString &entryType, const QString &startTime,
                                  const QString &endTime, const QString &subjectId, const QString &title)
-{
+try {
     const auto [day, position] = find_entry(m_schedule, entryId);
     if (!day) {
         log::warning(QStringLiteral("Entry: %1 not found").arg(entryId));
@@ -389,15 +417,19 @@ void ScheduleEditor::updateEntry(const QString &entryId, const QString &entryTyp
     entry.title = title;
     sort_by_start_text(*day);
     announce_entries(day->id);
+} catch (...) {
+    velisto::report_unhandled_exception("ScheduleEditor.updateEntry");
 }
 
 void ScheduleEditor::removeEntry(const QString &entryId)
-{
+try {
     const auto [day, position] = find_entry(m_schedule, entryId);
     if (!day)
         return;
     day->entries.removeAt(position);
     announce_entries(day->id);
+} catch (...) {
+    velisto::report_unhandled_exception("ScheduleEditor.removeEntry");
 }
 
 QVariant ScheduleEditor::getEntry(const QString &entryId) const
@@ -422,7 +454,7 @@ QString ScheduleEditor::findOverride(const QString &entryId, const QVariant &day
 
 bool ScheduleEditor::addOverride(const QString &entryId, const QVariant &daysOfWeek, const QVariant &weeks,
                                  const QString &subjectId, const QString &title)
-{
+try {
     Timetable item;
     item.id = generate_id(QStringLiteral("override"));
     item.entryId = entryId;
@@ -433,10 +465,13 @@ bool ScheduleEditor::addOverride(const QString &entryId, const QVariant &daysOfW
     m_schedule.overrides.append(item);
     announce_overrides();
     return true;
+} catch (...) {
+    velisto::report_unhandled_exception("ScheduleEditor.addOverride");
+    return false;
 }
 
 bool ScheduleEditor::updateOverride(const QString &overrideId, const QString &subjectId, const QString &title)
-{
+try {
     Timetable *item = find_override(m_schedule, overrideId);
     if (!item)
         return false;
@@ -444,14 +479,20 @@ bool ScheduleEditor::updateOverride(const QString &overrideId, const QString &su
     item->title = title;
     announce_overrides();
     return true;
+} catch (...) {
+    velisto::report_unhandled_exception("ScheduleEditor.updateOverride");
+    return false;
 }
 
 bool ScheduleEditor::removeOverride(const QString &overrideId)
-{
+try {
     if (m_schedule.overrides.removeIf([&](const Timetable &item) { return item.id == overrideId; }) == 0)
         return false;
     announce_overrides();
     return true;
+} catch (...) {
+    velisto::report_unhandled_exception("ScheduleEditor.removeOverride");
+    return false;
 }
 
 QVariant ScheduleEditor::getEntryOverride(const QString &entryId, int week, int dayOfWeek) const
@@ -466,7 +507,7 @@ QVariant ScheduleEditor::getEntryOverride(const QString &entryId, int week, int 
 // ---- start date and week cycle
 
 bool ScheduleEditor::setStartDate(const QString &date)
-{
+try {
     if (!valid_date_text(date)) {
         log::warning(QStringLiteral("Invalid date format: %1").arg(date));
         return false;
@@ -474,6 +515,9 @@ bool ScheduleEditor::setStartDate(const QString &date)
     m_schedule.meta.startDate = date;
     announce_meta();
     return true;
+} catch (...) {
+    velisto::report_unhandled_exception("ScheduleEditor.setStartDate");
+    return false;
 }
 
 QString ScheduleEditor::getStartDate() const
@@ -482,10 +526,13 @@ QString ScheduleEditor::getStartDate() const
 }
 
 bool ScheduleEditor::setMaxWeekCycle(int maxWeekCycle)
-{
+try {
     m_schedule.meta.maxWeekCycle = maxWeekCycle;
     announce_meta();
     return true;
+} catch (...) {
+    velisto::report_unhandled_exception("ScheduleEditor.setMaxWeekCycle");
+    return false;
 }
 
 int ScheduleEditor::getMaxWeekCycle() const
@@ -494,7 +541,7 @@ int ScheduleEditor::getMaxWeekCycle() const
 }
 
 bool ScheduleEditor::setTimelineSettings(const QString &date, int maxWeekCycle)
-{
+try {
     if (!valid_date_text(date)) {
         log::warning(QStringLiteral("Invalid date format: %1").arg(date));
         return false;
@@ -510,6 +557,9 @@ bool ScheduleEditor::setTimelineSettings(const QString &date, int maxWeekCycle)
     meta.maxWeekCycle = maxWeekCycle;
     announce_meta();
     return true;
+} catch (...) {
+    velisto::report_unhandled_exception("ScheduleEditor.setTimelineSettings");
+    return false;
 }
 
 } // namespace velisto

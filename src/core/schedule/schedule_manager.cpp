@@ -11,6 +11,7 @@
 #include "core/utils/atomic_file.h"
 #include "core/utils/clock.h"
 #include "core/utils/free_name.h"
+#include "core/utils/guarded_call.h"
 #include "core/utils/json_variant.h"
 #include "core/utils/logger.h"
 
@@ -114,7 +115,7 @@ void ScheduleManager::announce_switch()
 }
 
 bool ScheduleManager::load(const QString &name, bool force)
-{
+try {
     if (current_schedule_locked())
         return false;
     if (m_current_name == name && !force)
@@ -151,6 +152,9 @@ bool ScheduleManager::load(const QString &name, bool force)
     }
     announce_switch();
     return true;
+} catch (...) {
+    velisto::report_unhandled_exception("ScheduleManager.load");
+    return false;
 }
 
 void ScheduleManager::report_kept_file(const QString &path)
@@ -249,9 +253,12 @@ bool ScheduleManager::modify_by_dict(const QVariantMap &map)
 }
 
 bool ScheduleManager::save(const QString &path)
-{
+try {
     Q_EMIT pendingEditsRequested();
     return write_file(path.isEmpty() ? m_schedule_path : path);
+} catch (...) {
+    velisto::report_unhandled_exception("ScheduleManager.save");
+    return false;
 }
 
 bool ScheduleManager::write_file(const QString &target)
@@ -273,7 +280,7 @@ bool ScheduleManager::write_file(const QString &target)
 }
 
 QVariantList ScheduleManager::schedules() const
-{
+try {
     QVariantList result;
     const QDir dir(m_schedules_dir);
     const QFileInfoList files = dir.entryInfoList({QStringLiteral("*.json")}, QDir::Files, QDir::Unsorted);
@@ -287,10 +294,13 @@ QVariantList ScheduleManager::schedules() const
         });
     }
     return result;
+} catch (...) {
+    velisto::report_unhandled_exception("ScheduleManager.schedules");
+    return {};
 }
 
 bool ScheduleManager::add(const QString &name)
-{
+try {
     if (!accept_name(name))
         return false;
     const QString path = path_of(name);
@@ -305,10 +315,13 @@ bool ScheduleManager::add(const QString &name)
     }
     log::success(QStringLiteral("New schedule created: ") + name);
     return true;
+} catch (...) {
+    velisto::report_unhandled_exception("ScheduleManager.add");
+    return false;
 }
 
 bool ScheduleManager::deleteSchedule(const QString &name)
-{
+try {
     if (m_current_name == name) {
         log::warning(QStringLiteral("Cannot delete current schedule: ") + name);
         return false;
@@ -324,10 +337,13 @@ bool ScheduleManager::deleteSchedule(const QString &name)
     }
     log::info(QStringLiteral("Schedule deleted: ") + name);
     return true;
+} catch (...) {
+    velisto::report_unhandled_exception("ScheduleManager.deleteSchedule");
+    return false;
 }
 
 bool ScheduleManager::duplicate(const QString &source, const QString &destination)
-{
+try {
     if (!accept_name(source) || !accept_name(destination))
         return false;
     const QString from = path_of(source);
@@ -346,10 +362,13 @@ bool ScheduleManager::duplicate(const QString &source, const QString &destinatio
     }
     log::success(QStringLiteral("Schedule copied: %1 -> %2").arg(source, destination));
     return true;
+} catch (...) {
+    velisto::report_unhandled_exception("ScheduleManager.duplicate");
+    return false;
 }
 
 bool ScheduleManager::rename(const QString &old_name, const QString &new_name)
-{
+try {
     if (current_schedule_locked())
         return false;
     if (!accept_name(old_name) || !accept_name(new_name))
@@ -380,6 +399,9 @@ bool ScheduleManager::rename(const QString &old_name, const QString &new_name)
         announce_switch();
     }
     return true;
+} catch (...) {
+    velisto::report_unhandled_exception("ScheduleManager.rename");
+    return false;
 }
 
 bool ScheduleManager::adopt(const ScheduleData &schedule, const QString &name)
@@ -400,7 +422,7 @@ bool ScheduleManager::adopt(const ScheduleData &schedule, const QString &name)
 }
 
 bool ScheduleManager::importSchedule()
-{
+try {
     const QString chosen = m_dialogs->open_file(QCoreApplication::translate("ImportScheduleDialog", "Import Schedule"),
                                                 QCoreApplication::translate("ImportScheduleDialog", "Velisto 2 JSON Files (*.json)"),
                                                 m_schedules_dir);
@@ -449,10 +471,13 @@ bool ScheduleManager::importSchedule()
     announce_switch();
     log::success(QStringLiteral("Schedule imported from ") + source.fileName());
     return true;
+} catch (...) {
+    velisto::report_unhandled_exception("ScheduleManager.importSchedule");
+    return false;
 }
 
 bool ScheduleManager::exportSchedule(const QString &name)
-{
+try {
     if (name.isEmpty()) {
         log::warning(QStringLiteral("未指定课程表名，无法导出"));
         return false;
@@ -476,6 +501,9 @@ bool ScheduleManager::exportSchedule(const QString &name)
     }
     log::success(QStringLiteral("Schedule '%1' exported to: %2").arg(name, target));
     return true;
+} catch (...) {
+    velisto::report_unhandled_exception("ScheduleManager.exportSchedule");
+    return false;
 }
 
 bool ScheduleManager::checkNameExists(const QString &name) const
@@ -484,10 +512,13 @@ bool ScheduleManager::checkNameExists(const QString &name) const
 }
 
 bool ScheduleManager::openSchedulesFolder()
-{
+try {
     if (m_desktop->open_url(QUrl::fromLocalFile(m_schedules_dir)))
         return true;
     log::error(QStringLiteral("Failed to open schedules folder: ") + m_schedules_dir);
+    return false;
+} catch (...) {
+    velisto::report_unhandled_exception("ScheduleManager.openSchedulesFolder");
     return false;
 }
 

@@ -5,6 +5,8 @@
 #include "core/notification/notification_manager.h"
 #include "core/notification/notification_provider.h"
 #include "core/utils/clock.h"
+#include "core/utils/exception_text.h"
+#include "core/utils/guarded_call.h"
 #include "core/utils/json_variant.h"
 #include "core/utils/logger.h"
 
@@ -47,17 +49,6 @@ QString tr_runtime(const char *text)
     return QCoreApplication::translate("ScheduleRuntime", text);
 }
 
-QString exception_text(const std::exception_ptr &error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception &exception) {
-        return QString::fromUtf8(exception.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
-}
-
 bool non_empty(const std::optional<QString> &text)
 {
     return text && !text->isEmpty();
@@ -81,9 +72,11 @@ ScheduleRuntime::ScheduleRuntime(velisto::config::ConfigManager *configs, Notifi
     m_coalesce_timer.setSingleShot(true);
     m_coalesce_timer.setInterval(COALESCE_MS);
     connect(&m_coalesce_timer, &QTimer::timeout, this, [this] {
-        std::optional<ScheduleData> pending = std::exchange(m_pending, std::nullopt);
-        if (pending)
-            refresh(pending);
+        velisto::guarded_call("ScheduleRuntime.schedule_refresh", [this] {
+            std::optional<ScheduleData> pending = std::exchange(m_pending, std::nullopt);
+            if (pending)
+                refresh(pending);
+        });
     });
     register_providers();
 }
@@ -249,7 +242,7 @@ void ScheduleRuntime::ring_preparation_bell()
                next_entry_text(true));
     } catch (...) {
         velisto::log::warning(QStringLiteral("Error preparing preparation bell notification: ")
-                              + exception_text(std::current_exception()));
+                              + velisto::exception_text(std::current_exception()));
     }
 }
 
@@ -270,7 +263,7 @@ void ScheduleRuntime::notify(ProviderSlot slot, const QString &title, const std:
         m_notifications->dispatch(data, source->get_config());
     } catch (...) {
         velisto::log::error(QStringLiteral("Failed to dispatch status notification: ")
-                            + exception_text(std::current_exception()));
+                            + velisto::exception_text(std::current_exception()));
     }
 }
 

@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstring>
+
 namespace velisto::files {
 
 bool write_atomic(const QString &path, const QByteArray &content, QString *error)
@@ -24,6 +27,15 @@ bool write_atomic(const QString &path, const QByteArray &content, QString *error
     if (file.write(content) != content.size()) {
         if (error)
             *error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    // The write is buffered: a full disk may show only at the flush, which commit() does not
+    // check (it would rename a cut-off file into place). Qt leaves no text for it; errno has it.
+    if (!file.flush()) {
+        const int reason = errno;
+        if (error)
+            *error = QString::fromLocal8Bit(std::strerror(reason));
         file.cancelWriting();
         return false;
     }

@@ -1,8 +1,9 @@
 #include "core/windows/app_window_manager.h"
 
+#include "core/utils/guarded_call.h"
 #include "core/utils/logger.h"
 #include "core/windows/debugger_window.h"
-#include "core/windows/managed_windows.h"
+#include "core/windows/managed_window.h"
 #include "core/windows/settings.h"
 #include "core/windows/theme_load_error_dialog.h"
 #include "core/windows/tutorial.h"
@@ -72,12 +73,19 @@ void AppWindowManager::install_default_factories()
         settings->apply_backdrop_workaround();
         return settings;
     });
-    m_factories.insert(EDITOR, [this, central] { return new Editor(central, this); });
-    m_factories.insert(PLUGIN_QUARRO, [this, central] { return new PluginQuarro(central, this); });
-    m_factories.insert(WHATSNEW, [this, central] { return new WhatsNew(central, this); });
-    m_factories.insert(CLASS_SWAP, [this, central] { return new ClassSwapWindow(central, this); });
-    m_factories.insert(CLASS_SWAP_RESTORE, [this, central] { return new ClassSwapRestoreDialog(central, this); });
-    m_factories.insert(SINGLE_INSTANCE, [this, central] { return new CheckSingleInstanceDialog(central, this); });
+    // The windows that only load their file.
+    const auto plain = [this, central](const QString &qml_file) {
+        return [this, central, qml_file]() -> TessUIWindow * { return new ManagedWindow(central, qml_file, this); };
+    };
+    m_factories.insert(EDITOR, plain(QStringLiteral("Windows/Editor.qml")));
+    m_factories.insert(PLUGIN_QUARRO, plain(QStringLiteral("Windows/PluginQuarro.qml")));
+    m_factories.insert(WHATSNEW, [this, central]() -> TessUIWindow * {
+        return new ManagedWindow(central, QStringLiteral("Windows/WhatsNew.qml"), this,
+                                 {{QStringLiteral("UtilsBackend"), central ? central->utils_backend() : nullptr}});
+    });
+    m_factories.insert(CLASS_SWAP, plain(QStringLiteral("Components/dialogs/ClassSwapDialog.qml")));
+    m_factories.insert(CLASS_SWAP_RESTORE, plain(QStringLiteral("Components/dialogs/ClassSwapRestoreDialog.qml")));
+    m_factories.insert(SINGLE_INSTANCE, plain(QStringLiteral("Components/dialogs/CheckSingleInstanceDialog.qml")));
     m_factories.insert(THEME_LOAD_ERROR, [this, central] { return new ThemeLoadErrorDialog(central, this); });
     m_factories.insert(TUTORIAL, [this, central] { return new Tutorial(central, this); });
     m_factories.insert(DEBUGGER, [this, central]() -> TessUIWindow * {
@@ -120,7 +128,9 @@ TessUIWindow *AppWindowManager::ensure(const QString &id)
         velisto::log::error(QStringLiteral("Window '%1' is not registered.").arg(id));
         return nullptr;
     }
-    TessUIWindow *created = (*factory)();
+    // Windows are opened from QML and timers: a failing constructor must not cross the event loop.
+    TessUIWindow *created = velisto::guarded_call("AppWindowManager.ensure", [&factory] { return (*factory)(); },
+                                                  static_cast<TessUIWindow *>(nullptr));
     if (!created)
         return nullptr;
     if (created->parent() != this)

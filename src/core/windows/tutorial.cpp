@@ -6,6 +6,7 @@
 #include "core/schedule/schedule_manager.h"
 #include "core/schedule/schedule_parser.h"
 #include "core/utils/atomic_file.h"
+#include "core/utils/guarded_call.h"
 #include "core/utils/json_value.h"
 #include "core/utils/logger.h"
 
@@ -39,7 +40,7 @@ QString Tutorial::schedule_file() const
 }
 
 QVariantMap Tutorial::scheduleSetup() const
-{
+try {
     velisto::ScheduleData schedule = velisto::new_empty_schedule();
     const QString file = schedule_file();
     if (!file.isEmpty() && QFileInfo::exists(file)) {
@@ -49,10 +50,13 @@ QVariantMap Tutorial::scheduleSetup() const
     }
     return {{QStringLiteral("startDate"), schedule.meta.startDate},
             {QStringLiteral("maxWeekCycle"), static_cast<int>(schedule.meta.maxWeekCycle)}};
+} catch (...) {
+    velisto::report_unhandled_exception("Tutorial.scheduleSetup");
+    return {};
 }
 
 bool Tutorial::applyScheduleSetup(const QString &start_date, int max_week_cycle)
-{
+try {
     const QDate date = QDate::fromString(start_date, QStringLiteral("yyyy-MM-dd"));
     if (!date.isValid())
         return fail(tr("The start date must be a date like 2026-09-01."));
@@ -83,10 +87,13 @@ bool Tutorial::applyScheduleSetup(const QString &start_date, int max_week_cycle)
                            .arg(max_week_cycle));
     set_last_error({});
     return true;
+} catch (...) {
+    velisto::report_unhandled_exception("Tutorial.applyScheduleSetup");
+    return false;
 }
 
 bool Tutorial::finish()
-{
+try {
     velisto::config::ConfigManager *configs = central() ? central()->configs() : nullptr;
     if (!configs)
         return fail(tr("The settings are not available."));
@@ -101,6 +108,9 @@ bool Tutorial::finish()
     set_last_error({});
     central()->request_restart();
     return true;
+} catch (...) {
+    velisto::report_unhandled_exception("Tutorial.finish");
+    return false;
 }
 
 bool Tutorial::fail(const QString &message)

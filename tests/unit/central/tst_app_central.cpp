@@ -1,24 +1,30 @@
 #include "core/central/app_central.h"
-#include "core/windows/app_window_manager.h"
-#include "tessui/tessui_window.h"
-#include <QQuickWindow>
 #include "core/central/widgets_edit_mode.h"
 #include "core/config/config_manager.h"
+#include "core/convertor/schedule_io.h"
 #include "core/directories/path_manager.h"
 #include "core/directories/paths.h"
+#include "core/notification/notification_manager.h"
 #include "core/platform/single_instance_guard.h"
-#include "core/convertor/schedule_io.h"
+#include "core/schedule/class_swap_manager.h"
+#include "core/schedule/schedule_editor.h"
 #include "core/schedule/schedule_manager.h"
+#include "core/schedule/schedule_runtime.h"
 #include "core/timer/union_update_timer.h"
+#include "core/utils/app_translator.h"
 #include "core/utils/clock.h"
 #include "core/utils/id.h"
 #include "core/utils/log_capture.h"
 #include "core/utils/logger.h"
+#include "core/utils/services/utils_backend.h"
+#include "core/windows/app_window_manager.h"
+#include "tessui/tessui_window.h"
 #include "temp_root.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QProcess>
+#include <QQuickWindow>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QSignalSpy>
@@ -86,6 +92,43 @@ qsizetype index_of_message_starting(LogCapture &capture, const QString &start)
     return -1;
 }
 
+struct ProbeResult
+{
+    bool released = false;
+    bool members_at_release = false;
+    bool members_at_destruction = false;
+};
+
+// A window that notes whether the objects its QML would reach still exist when it is released
+// and when it is destroyed.
+class MemberProbeWindow : public TessUIWindow
+{
+public:
+    MemberProbeWindow(AppCentral &central, ProbeResult &result)
+        : TessUIWindow(nullptr, false)
+        , m_result(result)
+        , m_members{central.configs(),        central.utils_backend(),      central.schedule_manager(),
+                    central.schedule_editor(), central.class_swap_manager(), central.runtime(),
+                    central.notification(),    central.app_translator(),     central.path_manager()}
+    {
+    }
+    ~MemberProbeWindow() override { m_result.members_at_destruction = members_alive(); }
+    void release() override
+    {
+        m_result.released = true;
+        m_result.members_at_release = members_alive();
+        TessUIWindow::release();
+    }
+
+private:
+    [[nodiscard]] bool members_alive() const
+    {
+        return std::all_of(m_members.begin(), m_members.end(), [](const QPointer<QObject> &member) { return !member.isNull(); });
+    }
+    ProbeResult &m_result;
+    QList<QPointer<QObject>> m_members;
+};
+
 } // namespace
 
 class TestAppCentral : public QObject
@@ -116,6 +159,8 @@ private Q_SLOTS:
     void qml_context();
     void debugger_needs_debug_mode();
     void widgets_edit_mode_toggle();
+    void destruction_releases_windows_before_the_members_they_use();
+    void failures_stop_at_the_qml_and_timer_boundaries();
 };
 
 void TestAppCentral::cleanup()
@@ -350,7 +395,9 @@ void TestAppCentral::cleanup_runs_every_step_in_order()
     velisto::StepList &steps = central.cleanup_steps();
     QCOMPARE(steps.front().name, QStringLiteral("configuration save"));
     QCOMPARE(steps.back().name, QStringLiteral("single instance lock release"));
-    steps.front().action = [] { throw std::runtime_error("disk full"); };
+    // A folder where the file should be: the real save fails.
+    QVERIFY(QFile::remove(root.filePath(QStringLiteral("configs/configs.json"))));
+    QVERIFY(QDir().mkpath(root.filePath(QStringLiteral("configs/configs.json/blocked"))));
     for (velisto::NamedStep &step : steps) {
         step.action = [&ran, name = step.name, action = step.action] {
             ran << name;
@@ -362,7 +409,7 @@ void TestAppCentral::cleanup_runs_every_step_in_order()
 
     QCOMPARE(ran, (QStringList{"configuration save", "update timer stop", "auxiliary window release",
                              "TessUI theme cleanup", "tray icon cleanup", "single instance lock release"}));
-    const qsizetype failure = index_of_message_starting(capture, QStringLiteral("Failed during configuration save: disk full"));
+    const qsizetype failure = index_of_message_starting(capture, QStringLiteral("Failed during configuration save: the configuration could not be written"));
     QVERIFY(failure >= 0);
     QVERIFY(index_of_message_starting(capture, QStringLiteral("Clean up.")) > failure);
     QVERIFY(central.cleanup_started());
@@ -517,6 +564,49 @@ void TestAppCentral::widgets_edit_mode_toggle()
     QCOMPARE(loader.property("editMode").toBool(), true);
     QVERIFY(velisto::toggle_widgets_edit_mode(&root_window));
     QCOMPARE(loader.property("editMode").toBool(), false);
+}
+
+void TestAppCentral::destruction_releases_windows_before_the_members_they_use()
+{
+    TempRoot root;
+    ProbeResult result;
+    {
+        AppCentral central(application(), test_options());
+        central.window_manager()->set_factory(QStringLiteral("settings"),
+                                              [&central, &result] { return new MemberProbeWindow(central, result); });
+        QVERIFY(central.window_manager()->ensure(QStringLiteral("settings")));
+    }
+    QVERIFY(result.released);
+    QVERIFY(result.members_at_release);
+    QVERIFY(result.members_at_destruction);
+}
+
+void TestAppCentral::failures_stop_at_the_qml_and_timer_boundaries()
+{
+    TempRoot root;
+    write_config(root, true, true);
+    // Unreadable: loading it backs it up under a name taken from the clock.
+    QVERIFY(root.write(QStringLiteral("configs/schedules/broken.json"), "{"));
+    AppCentral central(application(), test_options());
+    central.run();
+    QSignalSpy updated(&central, &AppCentral::updated);
+
+    velisto::clock::set_source([]() -> QDateTime { throw std::runtime_error("clock stopped"); });
+    LogCapture capture;
+    central.update(); // what the tick runs
+    bool loaded = true;
+    const bool invoked = QMetaObject::invokeMethod(central.schedule_manager(), "load", Q_RETURN_ARG(bool, loaded),
+                                                   Q_ARG(QString, QStringLiteral("broken")));
+    velisto::clock::set_source({});
+
+    QVERIFY(invoked);
+    QVERIFY(!loaded);
+    QCOMPARE(updated.size(), 0);
+    QVERIFY(has_message_starting(capture, QStringLiteral("Unhandled error in AppCentral.update: clock stopped")));
+    QVERIFY(has_message_starting(capture, QStringLiteral("Unhandled error in ScheduleManager.load: clock stopped")));
+    // The program goes on: the next tick works.
+    central.update();
+    QCOMPARE(updated.size(), 1);
 }
 
 int main(int argc, char *argv[])

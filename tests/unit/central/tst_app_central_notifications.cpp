@@ -10,7 +10,7 @@
 #include "core/utils/app_translator.h"
 #include "core/utils/clock.h"
 #include "core/utils/id.h"
-#include "core/utils/tray_icon.h"
+#include "core/utils/services/tray_icon.h"
 #include "temp_root.h"
 
 #include <QApplication>

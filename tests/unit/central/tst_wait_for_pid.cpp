@@ -1,4 +1,5 @@
 #include "core/central/wait_for_pid.h"
+#include "core/utils/log_capture.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -9,6 +10,8 @@
 #include <thread>
 
 using namespace velisto::startup;
+using velisto::log::Level;
+using velisto::log::LogCapture;
 using Clock = std::chrono::steady_clock;
 
 namespace {
@@ -25,40 +28,46 @@ private Q_SLOTS:
     void probe_sees_running_and_ended_processes();
     void waits_until_the_process_ends();
     void no_wait_without_usable_value();
+    void gives_up_after_the_limit();
 };
 
 void TestWaitForPid::parse_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QStringList>("remaining");
-    QTest::addColumn<qint64>("pid"); // 0: no wait
+    QTest::addColumn<bool>("waits");
+    QTest::addColumn<qint64>("pid");
 
     const QString flag = QStringLiteral("--wait-for-pid");
-    QTest::addRow("absent") << QStringList{"velisto", "--update-done"} << QStringList{"velisto", "--update-done"} << qint64(0);
-    QTest::addRow("valid") << QStringList{"velisto", "-a", flag, "1234", "-b"} << QStringList{"velisto", "-a", "-b"} << qint64(1234);
-    QTest::addRow("no value") << QStringList{"velisto", "-a", flag} << QStringList{"velisto", "-a"} << qint64(0);
+    QTest::addRow("absent") << QStringList{"velisto", "--update-done"} << QStringList{"velisto", "--update-done"} << false << qint64(0);
+    QTest::addRow("valid") << QStringList{"velisto", "-a", flag, "1234", "-b"} << QStringList{"velisto", "-a", "-b"} << true << qint64(1234);
+    QTest::addRow("no value") << QStringList{"velisto", "-a", flag} << QStringList{"velisto", "-a"} << false << qint64(0);
     QTest::addRow("non-numeric drops the next element") << QStringList{"velisto", flag, "--update-done", "-b"}
-                                                       << QStringList{"velisto", "-b"} << qint64(0);
-    QTest::addRow("own pid") << QStringList{"velisto", flag, QString::number(OWN_PID), "-b"} << QStringList{"velisto", "-b"} << qint64(0);
+                                                       << QStringList{"velisto", "-b"} << false << qint64(0);
+    QTest::addRow("own pid") << QStringList{"velisto", flag, QString::number(OWN_PID), "-b"} << QStringList{"velisto", "-b"} << false << qint64(0);
     QTest::addRow("first occurrence only") << QStringList{"velisto", flag, "77", flag, "88"} << QStringList{"velisto", flag, "88"}
-                                          << qint64(77);
-    QTest::addRow("negative is no process id") << QStringList{"velisto", flag, "-1"} << QStringList{"velisto"} << qint64(0);
-    QTest::addRow("zero is no process id") << QStringList{"velisto", flag, "0"} << QStringList{"velisto"} << qint64(0);
-    QTest::addRow("signed") << QStringList{"velisto", flag, "+12"} << QStringList{"velisto"} << qint64(0);
-    QTest::addRow("blanks") << QStringList{"velisto", flag, " 12"} << QStringList{"velisto"} << qint64(0);
-    QTest::addRow("too large") << QStringList{"velisto", flag, "99999999999999999999"} << QStringList{"velisto"} << qint64(0);
-    QTest::addRow("program name is not the flag") << QStringList{flag, "12"} << QStringList{flag, "12"} << qint64(0);
+                                          << true << qint64(77);
+    QTest::addRow("negative is no process id") << QStringList{"velisto", flag, "-1"} << QStringList{"velisto"} << false << qint64(0);
+    QTest::addRow("zero is no process id") << QStringList{"velisto", flag, "0"} << QStringList{"velisto"} << false << qint64(0);
+    QTest::addRow("leading zero is still a process id") << QStringList{"velisto", flag, "012"} << QStringList{"velisto"} << true << qint64(12);
+    QTest::addRow("signed") << QStringList{"velisto", flag, "+12"} << QStringList{"velisto"} << false << qint64(0);
+    QTest::addRow("blanks") << QStringList{"velisto", flag, " 12"} << QStringList{"velisto"} << false << qint64(0);
+    QTest::addRow("too large") << QStringList{"velisto", flag, "99999999999999999999"} << QStringList{"velisto"} << false << qint64(0);
+    QTest::addRow("program name is not the flag") << QStringList{flag, "12"} << QStringList{flag, "12"} << false << qint64(0);
 }
 
 void TestWaitForPid::parse()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, remaining);
+    QFETCH(bool, waits);
     QFETCH(qint64, pid);
 
     const WaitRequest request = parse_wait_for_pid(arguments, OWN_PID);
     QCOMPARE(request.arguments, remaining);
-    QCOMPARE(request.pid.value_or(0), pid);
+    QCOMPARE(request.pid.has_value(), waits);
+    if (waits)
+        QCOMPARE(*request.pid, pid);
 }
 
 void TestWaitForPid::probe_sees_running_and_ended_processes()
@@ -117,6 +126,31 @@ void TestWaitForPid::no_wait_without_usable_value()
         QVERIFY(Clock::now() - started < std::chrono::milliseconds(100));
         QVERIFY(!remaining.contains(QStringLiteral("--wait-for-pid")));
     }
+}
+
+void TestWaitForPid::gives_up_after_the_limit()
+{
+    QProcess child;
+    child.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+    QVERIFY(child.waitForStarted());
+    const QString pid = QString::number(child.processId());
+
+    LogCapture capture;
+    const Clock::time_point started = Clock::now();
+    const QStringList remaining =
+        handle_wait_for_pid({QStringLiteral("velisto"), QStringLiteral("--wait-for-pid"), pid, QStringLiteral("-x")},
+                            std::chrono::milliseconds(400));
+    const auto waited = Clock::now() - started;
+    child.kill();
+    child.waitForFinished();
+
+    QVERIFY2(waited >= std::chrono::milliseconds(400), "returned before the limit");
+    QVERIFY2(waited < std::chrono::milliseconds(1500), "waited past the limit");
+    QCOMPARE(remaining, (QStringList{"velisto", "-x"}));
+    const QStringList warnings = capture.messages(Level::Warning);
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY(warnings.first().startsWith(QStringLiteral("Process %1 still runs after").arg(pid)));
+    QVERIFY(!capture.contains(QStringLiteral("Process %1 has exited").arg(pid)));
 }
 
 QTEST_GUILESS_MAIN(TestWaitForPid)

@@ -10,6 +10,11 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
 using velisto::config::ConfigManager;
 using velisto::config::LoadResult;
 using velisto::json::Json;
@@ -393,6 +398,36 @@ private Q_SLOTS:
         QCOMPARE(errors.size(), 1);
         QVERIFY(errors.first().startsWith(QStringLiteral("Save config failed: ")));
     }
+
+#ifdef Q_OS_UNIX
+    void saveFailureAtCommitIsReported()
+    {
+        ConfigManager configs(m_root->filePath(QStringLiteral("commit/configs")));
+        QVERIFY(configs.save(true));
+        const QByteArray before = m_root->read(QStringLiteral("commit/configs/configs.json"));
+        QVERIFY(configs.assign(QStringLiteral("app.debug_mode"), true).ok());
+
+        // Files may grow to 16 bytes: the content (under Qt's 16 KiB write buffer) is accepted by
+        // write() and only the flush at commit fails, as on a full disk.
+        QVERIFY(before.size() > 16 && before.size() < 16384);
+        rlimit original{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &original), 0);
+        const auto previous_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = original;
+        small.rlim_cur = 16;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        LogCapture capture;
+        const bool saved = configs.save();
+        setrlimit(RLIMIT_FSIZE, &original);
+        std::signal(SIGXFSZ, previous_handler);
+
+        QVERIFY(!saved);
+        const QStringList errors = capture.messages(Level::Error);
+        QCOMPARE(errors.size(), 1);
+        QVERIFY(errors.first().startsWith(QStringLiteral("Save config failed: ")));
+        QCOMPARE(m_root->read(QStringLiteral("commit/configs/configs.json")), before);
+    }
+#endif
 };
 
 QTEST_MAIN(TestConfigManager)

@@ -260,6 +260,34 @@ private Q_SLOTS:
         QCOMPARE(payload.value(QStringLiteral("closable")).toBool(), false);
     }
 
+    void calls_from_another_thread_run_on_the_managers_thread_data()
+    {
+        QTest::addColumn<bool>("through_provider");
+        QTest::addRow("dispatch") << false;
+        QTest::addRow("provider push") << true;
+    }
+
+    void calls_from_another_thread_run_on_the_managers_thread()
+    {
+        QFETCH(bool, through_provider);
+        m_manager->set_qml_ready(true);
+        NotificationProvider provider(QStringLiteral("p"), QStringLiteral("P"), std::nullopt, false, m_manager.get());
+        QThread *reader = nullptr;
+        connect(m_manager.get(), &NotificationManager::dispatched, this,
+                [&reader] { reader = QThread::currentThread(); }, Qt::DirectConnection);
+        QThread *worker = QThread::create([&] {
+            if (through_provider)
+                provider.push(velisto::notification::INFO, QStringLiteral("late"), {}, 1000, true);
+            else
+                m_manager->dispatch(notice(QStringLiteral("p"), QStringLiteral("late")));
+        });
+        worker->start();
+        QVERIFY(worker->wait(5000));
+        delete worker;
+        QTRY_COMPARE(m_sounds.size(), 1);
+        QCOMPARE(reader, QThread::currentThread());
+    }
+
     void dispatch_from_worker_threads_queues_or_emits_each_once()
     {
         int received = 0;

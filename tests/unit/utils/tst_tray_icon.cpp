@@ -1,4 +1,4 @@
-#include "core/utils/tray_icon.h"
+#include "core/utils/services/tray_icon.h"
 #include "temp_root.h"
 
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "core/utils/log_filter_proxy_model.h"
-#include "core/utils/log_list_model.h"
 #include "core/utils/logger.h"
-#include "core/utils/utils_backend.h"
+#include "core/utils/services/log_filter_proxy_model.h"
+#include "core/utils/services/log_list_model.h"
+#include "core/utils/services/utils_backend.h"
 
 #include "temp_root.h"
 
@@ -84,14 +84,40 @@ private Q_SLOTS:
     void clearLogsDeletesTheFilesAndReportsTheSize()
     {
         TempRoot root;
-        QVERIFY(root.write(QStringLiteral("logs/Velisto-a.log"), QByteArray(2048, 'x')));
-        QVERIFY(root.write(QStringLiteral("logs/old/Velisto-b.log"), QByteArray(512, 'y')));
+        QVERIFY(root.write(QStringLiteral("logs/Velisto-a.log"), QByteArray(1000, 'x')));
+        QVERIFY(root.write(QStringLiteral("logs/old/Velisto-b.log"), QByteArray(300, 'y')));
         velisto::UtilsBackend backend;
-        QCOMPARE(backend.clearLogs(), (QVariantList{true, 2.5}));
+        // 1300 bytes are 1.26953125 KiB.
+        QCOMPARE(backend.clearLogs(), (QVariantList{true, 1.27}));
         QVERIFY(!QFile::exists(root.filePath(QStringLiteral("logs/Velisto-a.log"))));
         QVERIFY(!QFile::exists(root.filePath(QStringLiteral("logs/old/Velisto-b.log"))));
         QDir(root.filePath(QStringLiteral("logs"))).removeRecursively();
         QCOMPARE(backend.clearLogs(), (QVariantList{true, 0.0}));
+    }
+
+    void clearLogsKeepsTheFileBeingWritten()
+    {
+        TempRoot root;
+        QVERIFY(root.write(QStringLiteral("logs/Velisto-old.log"), QByteArray(2048, 'x')));
+        velisto::log::enable_file_output(root.filePath(QStringLiteral("logs")));
+        velisto::log::info(QStringLiteral("before clearing"));
+        velisto::log::flush();
+        const QString open_file = velisto::log::current_log_file();
+        QVERIFY(QFile::exists(open_file));
+
+        velisto::UtilsBackend backend;
+        QCOMPARE(backend.clearLogs(), (QVariantList{true, 2.0}));
+        QVERIFY(!QFile::exists(root.filePath(QStringLiteral("logs/Velisto-old.log"))));
+        QVERIFY(QFile::exists(open_file));
+
+        velisto::log::info(QStringLiteral("after clearing"));
+        velisto::log::flush();
+        velisto::log::disable_file_output();
+        QFile file(open_file);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray content = file.readAll();
+        QVERIFY(content.contains("before clearing"));
+        QVERIFY(content.contains("after clearing"));
     }
 };
 

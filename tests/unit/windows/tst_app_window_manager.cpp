@@ -145,20 +145,36 @@ void TstAppWindowManager::unknown_id_is_not_registered()
 void TstAppWindowManager::ensure_creates_without_showing_data()
 {
     QTest::addColumn<QString>("id");
-    for (const char *id : {"tutorial", "whatsnew", "single_instance", "class_swap_restore", "theme_load_error", "debugger"})
-        QTest::addRow("%s", id) << QString::fromLatin1(id);
+    QTest::addColumn<QString>("file"); // under the installation root
+    const QString velisto = QStringLiteral("src/qml/Velisto/");
+    QTest::addRow("settings") << "settings" << velisto + "Windows/Settings.qml";
+    QTest::addRow("editor") << "editor" << velisto + "Windows/Editor.qml";
+    QTest::addRow("plugin_quarro") << "plugin_quarro" << velisto + "Windows/PluginQuarro.qml";
+    QTest::addRow("whatsnew") << "whatsnew" << velisto + "Windows/WhatsNew.qml";
+    QTest::addRow("class_swap") << "class_swap" << velisto + "Components/dialogs/ClassSwapDialog.qml";
+    QTest::addRow("class_swap_restore") << "class_swap_restore" << velisto + "Components/dialogs/ClassSwapRestoreDialog.qml";
+    QTest::addRow("single_instance") << "single_instance" << velisto + "Components/dialogs/CheckSingleInstanceDialog.qml";
+    QTest::addRow("theme_load_error") << "theme_load_error" << velisto + "Components/dialogs/ThemeLoadErrorDialog.qml";
+    QTest::addRow("tutorial") << "tutorial" << velisto + "Windows/Tutorial.qml";
+    QTest::addRow("debugger") << "debugger" << "src/qml/Debugger/MainWindow.qml";
 }
 
 void TstAppWindowManager::ensure_creates_without_showing()
 {
     QFETCH(QString, id);
+    QFETCH(QString, file);
+    QCOMPARE(AppWindowManager::window_ids().count(id), 1);
     LogCapture log;
     TessUIWindow *window = m_manager->ensure(id);
     QVERIFY(window);
+    QCOMPARE(window->source(), QUrl::fromLocalFile(QDir::cleanPath(m_root->filePath(file))));
+    QCOMPARE(m_manager->ensure(id), window);
+    // A window whose file is still to be written has nothing more to show.
+    if (!QFileInfo::exists(m_root->filePath(file)))
+        return;
     QQuickWindow *root = window->root_window();
     QVERIFY2(root, qPrintable(log.messages(Level::Warning).join(u'\n')));
     QVERIFY(!root->isVisible());
-    QCOMPARE(m_manager->ensure(id), window);
     m_manager->open(id);
     QVERIFY(root->isVisible());
     QVERIFY(!log.contains(AppWindowManager::not_initialized_message(id)));

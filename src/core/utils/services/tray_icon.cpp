@@ -1,19 +1,12 @@
-#include "core/utils/tray_icon.h"
+#include "core/utils/services/tray_icon.h"
 
 #include "core/directories/paths.h"
+#include "core/platform/windows_app_id.h"
 #include "core/utils/logger.h"
 
 #include <QCursor>
 #include <QSystemTrayIcon>
 #include <QThread>
-
-#ifdef Q_OS_WIN
-#include <windows.h>
-#include <shobjidl.h>
-#ifdef _MSC_VER
-#pragma comment(lib, "shell32.lib")
-#endif
-#endif
 
 namespace {
 
@@ -22,16 +15,6 @@ constexpr int ERROR_BALLOON_MS = 5000;
 constexpr int NOTIFICATION_BALLOON_MS = 5000;
 
 const QString TOOL_TIP = QStringLiteral("Velisto 2");
-
-void set_application_user_model_id()
-{
-#ifdef Q_OS_WIN
-    const HRESULT result = SetCurrentProcessExplicitAppUserModelID(L"Velisto 2");
-    if (FAILED(result))
-        velisto::log::error(QStringLiteral("Failed to set AppUserModelID: ")
-                            + QStringLiteral("HRESULT 0x%1").arg(static_cast<quint32>(result), 8, 16, QLatin1Char('0')));
-#endif
-}
 
 } // namespace
 
@@ -46,7 +29,7 @@ TrayIcon::TrayIcon(QObject *parent)
         {UP_TO_DATE_ICON, velisto::paths::under(IMAGES_PATH, QStringLiteral("icons/vl2_up_to_date.png"))},
     };
 
-    set_application_user_model_id();
+    velisto::platform::set_windows_app_id(TOOL_TIP);
 
     m_tray = new QSystemTrayIcon(icon_for(DEFAULT_ICON), this);
     m_tray->setToolTip(TOOL_TIP);

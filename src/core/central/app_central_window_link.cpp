@@ -1,7 +1,7 @@
-#include "core/windows/app_central_window_link.h"
+#include "core/central/app_central_window_link.h"
 
 #include "core/central/app_central.h"
-#include "core/utils/utils_backend.h"
+#include "core/utils/services/utils_backend.h"
 
 AppCentralWindowLink::AppCentralWindowLink(velisto::AppCentral &central, QObject *parent)
     : WindowCentral(parent)

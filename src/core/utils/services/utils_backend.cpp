@@ -1,8 +1,9 @@
-#include "core/utils/utils_backend.h"
+#include "core/utils/services/utils_backend.h"
 
 #include "core/directories/paths.h"
-#include "core/utils/log_filter_proxy_model.h"
+#include "core/utils/exception_text.h"
 #include "core/utils/logger.h"
+#include "core/utils/services/log_filter_proxy_model.h"
 
 #include <spdlog/sinks/base_sink.h>
 
@@ -86,22 +87,30 @@ void UtilsBackend::setLogFilterLevel(const QString &level)
 }
 
 QVariantList UtilsBackend::clearLogs()
-{
+try {
     const QString folder = paths::under(paths::LOGS_PATH);
     double freed_kib = 0;
+    // The file the logger is writing stays on every system: removing an open file succeeds on
+    // Linux and macOS, and every record after it would be lost.
+    const QString current = log::current_log_file();
+    const QString open_file = current.isEmpty() ? QString() : QFileInfo(current).canonicalFilePath();
     QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         const QFileInfo file(files.next());
+        if (!open_file.isEmpty() && file.canonicalFilePath() == open_file)
+            continue;
         const qint64 size = file.size();
         QFile handle(file.absoluteFilePath());
         if (!handle.remove()) {
-            // The file the logger is writing cannot go on every system; it is left in place.
             log::debug(QStringLiteral("Permission denied: ") + file.fileName());
             continue;
         }
         freed_kib += static_cast<double>(size) / 1024.0;
     }
     return {true, std::round(freed_kib * 100.0) / 100.0};
+} catch (...) {
+    log::error(QStringLiteral("Failed to clear logs: ") + exception_text(std::current_exception()), true);
+    return {false, 0};
 }
 
 } // namespace velisto

@@ -1,4 +1,4 @@
-#include "core/utils/log_list_model.h"
+#include "core/utils/services/log_list_model.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/utils/log_list_model.h"
+#include "core/utils/services/log_list_model.h"
 
 #include <QObject>
 #include <QVariantList>

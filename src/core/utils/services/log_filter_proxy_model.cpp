@@ -1,6 +1,6 @@
-#include "core/utils/log_filter_proxy_model.h"
+#include "core/utils/services/log_filter_proxy_model.h"
 
-#include "core/utils/log_list_model.h"
+#include "core/utils/services/log_list_model.h"
 
 namespace velisto {
 
