@@ -323,9 +323,18 @@ bool ConfigManager::set_json(const QString &key, const Json &value, QString *err
                 *error = QStringLiteral("Unknown config key: %1").arg(key);
             return false;
         }
-        if (node->value(field) == value)
+        // Compared in stored form, so 1 for a boolean that is already true is no change.
+        Json stored_form = value;
+        if (const Field *declared = node->schema().field(field); declared && !node->child(field)) {
+            try {
+                stored_form = validate(declared->type, value, node->full_key(field));
+            } catch (const ValidationError &) {
+                // assign() reports it.
+            }
+        }
+        if (node->value(field) == stored_form)
             return true;
-        const AssignResult result = node->assign(field, value);
+        const AssignResult result = node->assign(field, stored_form);
         if (!result.ok() && result.status != AssignStatus::Locked && error)
             *error = result.error;
         return result.ok();

@@ -341,6 +341,9 @@ private Q_SLOTS:
         QCOMPARE(m_configs->value(QStringLiteral("schedule.preparation_time")), Json(5));
         QVERIFY(m_configs->set(QStringLiteral("app.debug_mode"), 1));
         QCOMPARE(m_configs->value(QStringLiteral("app.debug_mode")), Json(true));
+        QSignalSpy changed(m_configs.get(), &ConfigManager::configChanged);
+        QVERIFY(m_configs->set(QStringLiteral("app.debug_mode"), QStringLiteral("true")));
+        QCOMPARE(changed.count(), 0); // the same value in stored form
         QVERIFY(m_configs->set(QStringLiteral("schedule.reschedule_day.2026-09-01"), QStringLiteral("anything")));
     }
 
