@@ -77,7 +77,12 @@ ConfigManager::ConfigManager(const QString &directory, const QString &filename, 
     bind();
     m_autosave.setSingleShot(true);
     m_autosave.setInterval(DEFAULT_AUTOSAVE_DELAY_MS);
-    connect(&m_autosave, &QTimer::timeout, this, [this] { save(true); });
+    connect(&m_autosave, &QTimer::timeout, this, [this] {
+        // Assignments announce even an unchanged value; a tree equal to the last one written is
+        // not written again.
+        if (json::dump(m_root->to_json()) != m_last_saved)
+            save(true);
+    });
     connect(this, &ConfigManager::configChanged, this, &ConfigManager::schedule_autosave);
 }
 
@@ -216,10 +221,12 @@ bool ConfigManager::save(bool silent)
         log::error(QStringLiteral("Save config failed: cannot create folder %1").arg(m_directory));
         return false;
     }
-    if (!files::write_atomic(file, json::dump(m_root->to_json()), &error)) {
+    QByteArray content = json::dump(m_root->to_json());
+    if (!files::write_atomic(file, content, &error)) {
         log::error(QStringLiteral("Save config failed: %1").arg(error));
         return false;
     }
+    m_last_saved = std::move(content);
     if (!silent)
         log::success(QStringLiteral("Save config success: %1").arg(file));
     return true;

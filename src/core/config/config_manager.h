@@ -32,7 +32,8 @@ enum class LoadResult {
 // replaces every value but keeps the node objects, so section references stay valid.
 //
 // After load_config, every accepted change is saved silently once no further change has come for
-// autosave_delay() (coalesced), so a power cut loses at most that last moment.
+// autosave_delay() (coalesced), so a power cut loses at most that last moment; a tree equal to the
+// one last written is not written again.
 class ConfigManager : public QObject
 {
     Q_OBJECT
@@ -129,6 +130,7 @@ private:
     ConfigBaseModel *m_root;
     PluginModelLookup m_plugin_models;
     QTimer m_autosave;
+    QByteArray m_last_saved;
     bool m_loaded = false;
     bool m_saving_blocked = false;
 };

@@ -171,6 +171,22 @@ private Q_SLOTS:
         central.cleanup();
     }
 
+    // Start-up itself changes nothing, so after the load's save nothing more is written.
+    void start_up_leaves_nothing_to_save()
+    {
+        TempRoot root;
+        prepare(root, QStringLiteral("zh_CN"));
+        AppCentral central(application(), test_options());
+        central.configs()->set_autosave_delay(20);
+        central.run();
+        QCOMPARE(central.state(), velisto::StartupState::RUNNING);
+        QVERIFY(root.write(QStringLiteral("configs/configs.json"), "marker"));
+        QTest::qWait(200);
+        QCOMPARE(root.read(QStringLiteral("configs/configs.json")), QByteArray("marker"));
+        central.cleanup();
+        QVERIFY(root.read(QStringLiteral("configs/configs.json")) != "marker"); // shutdown still saves
+    }
+
     // A name too long for a ".invalid-<time>" copy beside it: the rejected file cannot be kept
     // aside, so it stays as it is, the user is told, and nothing writes it.
     void configuration_that_cannot_be_kept_aside_is_reported_and_left_alone()

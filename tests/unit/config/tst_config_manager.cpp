@@ -480,6 +480,12 @@ private Q_SLOTS:
         m_root->write(CONFIG_FILE, "marker");
         QTest::qWait(200);
         QCOMPARE(m_root->read(CONFIG_FILE), QByteArray("marker"));
+
+        // Changed and changed back before the wait ends: the tree is the one last written.
+        QVERIFY(m_configs->set(QStringLiteral("schedule.time_offset"), 41));
+        QVERIFY(m_configs->set(QStringLiteral("schedule.time_offset"), 40));
+        QTest::qWait(200);
+        QCOMPARE(m_root->read(CONFIG_FILE), QByteArray("marker"));
     }
 
     // A name so long that no ".invalid-<time>" name can sit beside it: the file cannot be kept aside.
