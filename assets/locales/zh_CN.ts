@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en_US">
 <context>
+    <name>AppCentral</name>
+    <message>
+        <source>Settings not loaded</source>
+        <translation>设置未能加载</translation>
+    </message>
+    <message>
+        <source>%1 could not be read and could not be set aside. Velisto runs on the default settings and leaves the file as it is: changes are not saved.</source>
+        <translation>无法读取 %1，也无法将其另存备份。Velisto 正以默认设置运行，并保持该文件原样：所做的更改不会被保存。</translation>
+    </message>
+</context>
+<context>
     <name>CheckSingleInstanceDialog</name>
     <message>
         <source>Velisto is already running</source>

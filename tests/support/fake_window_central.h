@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/config/config_manager.h"
-#include "core/utils/app_translator.h"
+#include "core/utils/services/app_translator.h"
 #include "core/utils/services/utils_backend.h"
 #include "core/windows/window_central.h"
 

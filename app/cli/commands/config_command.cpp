@@ -2,6 +2,7 @@
 
 #include "core/config/config_manager.h"
 #include "core/directories/paths.h"
+#include "core/platform/single_instance_guard.h"
 #include "core/utils/log_capture.h"
 
 #include <QDir>
@@ -34,6 +35,17 @@ int check(const QStringList &args, CliIo &io)
         velisto::paths::set_root(root);
     }
 
+    // The running program saves its configuration at shutdown and would undo what this writes.
+    // Holding the lock also keeps the program from starting until the file is written.
+    velisto::SingleInstanceGuard guard(velisto::SingleInstanceGuard::configured_lock_name());
+    if (!guard.try_acquire(0)) {
+        const qint64 pid = guard.get_lock_info().toMap().value(QStringLiteral("pid")).toLongLong();
+        io.err << "velisto-cli config check: Velisto is running"
+               << (pid > 0 ? QStringLiteral(" (process %1)").arg(pid) : QString())
+               << "; quit it first, or its save at shutdown would undo the changes to the configuration\n";
+        return 1;
+    }
+
     velisto::log::LogCapture capture;
     ConfigManager configs(velisto::paths::under(velisto::paths::CONFIGS_PATH));
     const LoadResult result = configs.load_config();
@@ -58,7 +70,8 @@ int check(const QStringList &args, CliIo &io)
         io.out << path << ": missing, " << (save_failed ? "defaults could not be written" : "written with defaults") << '\n';
         break;
     case LoadResult::Rejected:
-        io.out << path << ": rejected, the program would run on the defaults\n";
+        io.out << path << ": rejected, the program would run on the defaults"
+               << (configs.saving_blocked() ? ", the file could not be set aside and is left as it is" : "") << '\n';
         break;
     }
     io.out.flush();

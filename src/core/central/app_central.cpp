@@ -14,9 +14,9 @@
 #include "core/schedule/schedule_manager.h"
 #include "core/schedule/schedule_runtime.h"
 #include "core/timer/union_update_timer.h"
-#include "core/utils/app_translator.h"
 #include "core/utils/guarded_call.h"
 #include "core/utils/logger.h"
+#include "core/utils/services/app_translator.h"
 #include "core/utils/services/tray_icon.h"
 #include "core/utils/services/utils_backend.h"
 #include "core/windows/app_window_manager.h"
@@ -24,6 +24,7 @@
 #include "tessui/tessui_window.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QPointer>
 #include <QProcess>
 #include <QQmlContext>
@@ -101,8 +102,7 @@ void AppCentral::construct()
 {
     // 2. Cores. Constructors see the configuration's defaults: the file is read in run().
     m_path_manager = std::make_unique<PathManager>();
-    m_configs = std::make_unique<config::ConfigManager>(paths::under(paths::CONFIGS_PATH),
-                                                        QStringLiteral("configs.json"));
+    m_configs = std::make_unique<config::ConfigManager>(paths::under(paths::CONFIGS_PATH), m_options.config_file_name);
     m_window_link = std::make_unique<AppCentralWindowLink>(*this);
     m_window_manager = std::make_unique<AppWindowManager>(m_window_link.get());
 
@@ -191,6 +191,8 @@ void AppCentral::run()
     // Every change of language (the first one just below included) retranslates the subsystems.
     connect(m_app_translator.get(), &AppTranslator::languageChanged, this, [this] { Q_EMIT retranslate(); });
     m_app_translator->setLanguage(m_configs->get<QString>(QStringLiteral("locale.language")));
+    if (m_configs->saving_blocked())
+        report_unsaved_configuration();
 
     if (!m_multi_instances) {
         start_up();
@@ -293,8 +295,27 @@ void AppCentral::start_runtime()
             &ScheduleRuntime::schedule_refresh);
 }
 
+void AppCentral::report_unsaved_configuration()
+{
+    // The tray carries system notifications; it comes early here, as the defaults lead to the
+    // first-run window, whose start-up would not create it.
+    create_tray_icon();
+    notification::NotificationData notice;
+    notice.provider_id = QStringLiteral("velisto.configs");
+    notice.level = notification::SYSTEM;
+    notice.title = QCoreApplication::translate("AppCentral", "Settings not loaded");
+    notice.message = QCoreApplication::translate("AppCentral", "%1 could not be read and could not be set aside. "
+                                                               "Velisto runs on the default settings and leaves "
+                                                               "the file as it is: changes are not saved.")
+                         .arg(QDir::toNativeSeparators(m_configs->file_path()));
+    notice.duration = 10000;
+    m_notification->dispatch(notice, notification::NotificationProviderConfig{true, true, true});
+}
+
 void AppCentral::create_tray_icon()
 {
+    if (m_tray_icon)
+        return;
     m_tray_icon = std::make_unique<TrayIcon>();
     connect(m_tray_icon.get(), &TrayIcon::togglePanel, this, &AppCentral::togglePanel);
     m_notification->set_system_notifier([tray = QPointer<TrayIcon>(m_tray_icon.get())](const QString &title,

@@ -42,9 +42,11 @@ class UtilsBackend;
 struct AppCentralOptions
 {
     // The single-instance lock file in the temporary folder (tests use their own).
-    QString lock_name = QString::fromLatin1(SingleInstanceGuard::DEFAULT_LOCK_NAME);
+    QString lock_name = SingleInstanceGuard::configured_lock_name();
     // The program a restart starts; empty for this process's own executable.
     QString program;
+    // The configuration file's name in the configs folder (tests use their own).
+    QString config_file_name = QStringLiteral("configs.json");
 };
 
 // The one object that owns every subsystem for the life of the process. It builds them in a fixed
@@ -182,6 +184,7 @@ private:
     void start_runtime();
     void create_tray_icon();
     void remove_tray_icon();
+    void report_unsaved_configuration();
 
     static AppCentral *s_instance;
 

@@ -125,14 +125,12 @@ AssignResult ConfigBaseModel::assign(const QString &field, const Json &value)
             return {AssignStatus::Invalid, e.message()};
         }
         node->bind_runtime_context(key, m_locked_keys, m_on_change);
-    } else if (m_schema->validating) {
+    } else {
         try {
             m_values[json::std_str(field)] = validate(declared->type, value, key);
         } catch (const ValidationError &e) {
             return {AssignStatus::Invalid, e.message()};
         }
-    } else {
-        m_values[json::std_str(field)] = value;
     }
 
     notify_changed();

@@ -19,7 +19,7 @@ using ChangeCallback = std::function<void()>;
 enum class AssignStatus {
     Stored,       // the value was stored and the change announced
     Locked,       // the full key is locked: warning logged, nothing changed
-    Invalid,      // the value failed validation (validating records): nothing changed
+    Invalid,      // the value is not of the field's declared type: nothing changed
     UnknownField, // the name is no field of the record: nothing changed
 };
 
@@ -45,7 +45,7 @@ std::optional<T> convert(const Json &value);
 //   1. full key = path + "." + field (just the field at the root);
 //   2. a locked full key (exact match) is refused with the warning
 //      "Attempt to modify locked config key: <key>. Blocked.";
-//   3. the value is stored (validated first when the schema is `validating`);
+//   3. the value is validated against the declared type, as the load would, and stored;
 //   4. a record value is bound under the full key;
 //   5. the change callback runs, with no equality test.
 // Edits inside a map or list value (edit()) are not assignments: they skip the lock test and the

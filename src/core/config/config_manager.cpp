@@ -50,6 +50,22 @@ QStringList split_key(const QString &key)
     return parts;
 }
 
+// Walks record fields along all but the last part of a dotted key and stops at the last record;
+// `index` is left at the first part that is not a record.
+ConfigBaseModel *deepest_record(ConfigBaseModel &root, const QStringList &parts, qsizetype *index)
+{
+    ConfigBaseModel *node = &root;
+    qsizetype i = 0;
+    for (; i < parts.size() - 1; ++i) {
+        ConfigBaseModel *next = node->child(parts[i]);
+        if (!next)
+            break;
+        node = next;
+    }
+    *index = i;
+    return node;
+}
+
 } // namespace
 
 ConfigManager::ConfigManager(const QString &directory, const QString &filename, QObject *parent)
@@ -60,6 +76,23 @@ ConfigManager::ConfigManager(const QString &directory, const QString &filename, 
     , m_root(new ConfigBaseModel(root_schema(), this))
 {
     bind();
+    m_autosave.setSingleShot(true);
+    m_autosave.setInterval(DEFAULT_AUTOSAVE_DELAY_MS);
+    connect(&m_autosave, &QTimer::timeout, this, [this] {
+        // Assignments announce even an unchanged value; a tree equal to the last one written is
+        // not written again.
+        if (json::dump(m_root->to_json()) != m_last_saved)
+            save(true);
+    });
+    connect(this, &ConfigManager::configChanged, this, &ConfigManager::schedule_autosave);
+}
+
+void ConfigManager::schedule_autosave()
+{
+    // Before the load a save would write defaults over the user's file; each change restarts the
+    // wait, so a burst of changes gives one save.
+    if (m_loaded && !m_saving_blocked)
+        m_autosave.start();
 }
 
 QString ConfigManager::file_path() const
@@ -83,11 +116,13 @@ ConfigBaseModel &ConfigManager::section(const QString &name) const
 // 2. On success the tree takes its values, then the version stamp, an empty font and past
 //    reschedule days are corrected and the banner is logged.
 // 3. The tree is saved, so the file always ends complete and current. A rejected file is first
-//    renamed aside so that nothing the user had is lost.
+//    renamed aside so that nothing the user had is lost; when that fails, the file stays as it is
+//    and is not written in this process.
 LoadResult ConfigManager::load_config()
 {
     const QString file = file_path();
     LoadResult result = LoadResult::Missing;
+    m_saving_blocked = false;
     if (QFileInfo::exists(file)) {
         QString error;
         const auto text = files::read_all(file, &error);
@@ -95,11 +130,13 @@ LoadResult ConfigManager::load_config()
             result = LoadResult::Loaded;
         } else {
             log::warning(QStringLiteral("Load config failed: %1, use default config").arg(error));
-            keep_aside_invalid_file();
+            m_saving_blocked = !keep_aside_invalid_file();
             result = LoadResult::Rejected;
         }
     }
-    save(false);
+    m_loaded = true;
+    if (!m_saving_blocked)
+        save(false);
     return result;
 }
 
@@ -155,31 +192,42 @@ void ConfigManager::correct_loaded_tree()
     log::info(QStringLiteral("%1 \nloaded config: %2").arg(banner(), file_path()));
 }
 
-void ConfigManager::keep_aside_invalid_file()
+bool ConfigManager::keep_aside_invalid_file()
 {
     const QString file = file_path();
     const QString stamp = clock::now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString target = QStringLiteral("%1.invalid-%2").arg(file, stamp);
     for (int n = 2; QFileInfo::exists(target); ++n)
         target = QStringLiteral("%1.invalid-%2-%3").arg(file, stamp).arg(n);
-    if (QFile::rename(file, target) || QFile::copy(file, target))
+    if (QFile::rename(file, target) || QFile::copy(file, target)) {
         log::warning(QStringLiteral("Kept the unreadable config file as %1").arg(target));
-    else
-        log::warning(QStringLiteral("Could not keep the unreadable config file %1 aside").arg(file));
+        return true;
+    }
+    log::error(QStringLiteral("Could not keep the unreadable config file %1 aside: it is left as it is, and the "
+                              "default config runs in memory without being saved")
+                   .arg(file));
+    return false;
 }
 
 bool ConfigManager::save(bool silent)
 {
+    m_autosave.stop();
     const QString file = file_path();
+    if (m_saving_blocked) {
+        log::warning(QStringLiteral("Save config skipped: %1 could not be kept aside and stays as it is").arg(file));
+        return false;
+    }
     QString error;
     if (!QDir().mkpath(m_directory)) {
         log::error(QStringLiteral("Save config failed: cannot create folder %1").arg(m_directory));
         return false;
     }
-    if (!files::write_atomic(file, json::dump(m_root->to_json()), &error)) {
+    QByteArray content = json::dump(m_root->to_json());
+    if (!files::write_atomic(file, content, &error)) {
         log::error(QStringLiteral("Save config failed: %1").arg(error));
         return false;
     }
+    m_last_saved = std::move(content);
     if (!silent)
         log::success(QStringLiteral("Save config success: %1").arg(file));
     return true;
@@ -190,15 +238,8 @@ Json ConfigManager::value(const QString &dotted) const
     const QStringList parts = split_key(dotted);
     if (parts.isEmpty())
         return nullptr;
-    ConfigBaseModel *node = m_root;
     qsizetype i = 0;
-    while (i < parts.size() - 1) {
-        ConfigBaseModel *next = node->child(parts[i]);
-        if (!next)
-            break;
-        node = next;
-        ++i;
-    }
+    const ConfigBaseModel *node = deepest_record(*m_root, parts, &i);
     Json current = node->value(parts[i++]);
     for (; i < parts.size(); ++i) {
         if (!current.is_object())
@@ -281,17 +322,10 @@ bool ConfigManager::set_json(const QString &key, const Json &value, QString *err
         return false;
     }
 
-    // Walk through records; the node reached is either the record holding the last part, or a
-    // record whose map field holds it (one level into a map, no deeper).
-    ConfigBaseModel *node = m_root;
+    // The node reached is either the record holding the last part, or a record whose map field
+    // holds it (one level into a map, no deeper).
     qsizetype i = 0;
-    while (i < parts.size() - 1) {
-        ConfigBaseModel *next = node->child(parts[i]);
-        if (!next)
-            break;
-        node = next;
-        ++i;
-    }
+    ConfigBaseModel *node = deepest_record(*m_root, parts, &i);
 
     if (i == parts.size() - 1) {
         const QString &field = parts.last();
@@ -300,9 +334,18 @@ bool ConfigManager::set_json(const QString &key, const Json &value, QString *err
                 *error = QStringLiteral("Unknown config key: %1").arg(key);
             return false;
         }
-        if (node->value(field) == value)
+        // Compared in stored form, so 1 for a boolean that is already true is no change.
+        Json stored_form = value;
+        if (const Field *declared = node->schema().field(field); declared && !node->child(field)) {
+            try {
+                stored_form = validate(declared->type, value, node->full_key(field));
+            } catch (const ValidationError &) {
+                // assign() reports it.
+            }
+        }
+        if (node->value(field) == stored_form)
             return true;
-        const AssignResult result = node->assign(field, value);
+        const AssignResult result = node->assign(field, stored_form);
         if (!result.ok() && result.status != AssignStatus::Locked && error)
             *error = result.error;
         return result.ok();
@@ -316,8 +359,8 @@ bool ConfigManager::set_json(const QString &key, const Json &value, QString *err
     }
     std::string entry_key = json::std_str(parts.last());
     Json entry = value;
-    if (const Field *declared = node->schema().field(map_field); declared && node->schema().validating) {
-        // Validating sections check a map entry against the map's value type (and key type).
+    if (const Field *declared = node->schema().field(map_field)) {
+        // A map entry is checked against the map's value type (and key type), as the load would.
         try {
             const Json checked = validate(declared->type, Json{{entry_key, value}}, node->full_key(map_field));
             entry_key = checked.begin().key();
@@ -358,6 +401,7 @@ bool ConfigManager::set_plugin_json(const QString &plugin_id, const QString &key
         return false;
     }
 
+    const Json before = plugins().value(QStringLiteral("configs"));
     {
         Json &configs = plugins().edit(QStringLiteral("configs"));
         Json *node = &configs[json::std_str(plugin_id)];
@@ -375,6 +419,14 @@ bool ConfigManager::set_plugin_json(const QString &plugin_id, const QString &key
     if (m_plugin_models) {
         if (ConfigBaseModel *model = m_plugin_models(plugin_id)) {
             const AssignResult result = model->assign_path(key, value);
+            if (result.status == AssignStatus::Invalid) {
+                // The plugin's model would refuse the stored value at its next load: keep the old one.
+                plugins().edit(QStringLiteral("configs")) = before;
+                log::warning(QStringLiteral("Failed to update runtime model for %1: %2").arg(plugin_id, result.error));
+                if (error)
+                    *error = result.error;
+                return false;
+            }
             if (!result.ok() && result.status != AssignStatus::Locked)
                 log::warning(QStringLiteral("Failed to update runtime model for %1: %2").arg(plugin_id, result.error));
         }

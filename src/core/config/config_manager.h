@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QVariant>
 #include <QVariantMap>
 
@@ -15,7 +16,8 @@ namespace velisto::config {
 enum class LoadResult {
     Loaded,   // the file was read and validated; the tree now holds its values
     Missing,  // no file: the defaults stay
-    Rejected, // unreadable or invalid: the defaults stay, the file was kept aside
+    Rejected, // unreadable or invalid: the defaults stay; the file was kept aside, or when that
+              // failed it is left as it is and never written (saving_blocked())
 };
 
 // Owns the configuration tree and its file (configs/configs.json), the set of locked keys, and is
@@ -28,6 +30,10 @@ enum class LoadResult {
 //     configs.edit("schedule.class_swap", [](Json &swap) { swap["date"] = "2026-09-01"; });
 // Listen for changes with configChanged() (argument-less, once per accepted change). A load
 // replaces every value but keeps the node objects, so section references stay valid.
+//
+// After load_config, every accepted change is saved silently once no further change has come for
+// autosave_delay() (coalesced), so a power cut loses at most that last moment; a tree equal to the
+// one last written is not written again.
 class ConfigManager : public QObject
 {
     Q_OBJECT
@@ -42,10 +48,19 @@ public:
     [[nodiscard]] QString filename() const { return m_filename; }
     [[nodiscard]] QString file_path() const;
 
+    static constexpr int DEFAULT_AUTOSAVE_DELAY_MS = 1000;
+
     // Reads, validates and corrects the file, then saves it (see the .cpp for the steps).
     LoadResult load_config();
-    // Writes the whole tree; false (and logged) on failure.
+    // Writes the whole tree; false (and logged) on failure or when saving is blocked. Cancels a
+    // pending autosave.
     bool save(bool silent = false);
+    // A rejected file that could not be kept aside is never written over: the program runs on the
+    // defaults in memory only.
+    [[nodiscard]] bool saving_blocked() const { return m_saving_blocked; }
+
+    [[nodiscard]] int autosave_delay() const { return m_autosave.interval(); }
+    void set_autosave_delay(int milliseconds) { m_autosave.setInterval(milliseconds); }
 
     // Sections of the live tree.
     [[nodiscard]] ConfigBaseModel &root() { return *m_root; }
@@ -89,7 +104,7 @@ public:
     // the key is locked, names no field, or the value fails validation (then errorOccurred).
     Q_INVOKABLE bool set(const QString &key, const QVariant &value);
     // Writes one key of a plugin's settings map (plugins.configs[plugin_id]), creating maps on the
-    // way; false only for an empty key.
+    // way; false for an empty key or a value the plugin's registered model refuses (nothing changes).
     Q_INVOKABLE bool setPlugin(const QString &plugin_id, const QString &key, const QVariant &value);
     Q_INVOKABLE bool isKeyLocked(const QString &key) const;
 
@@ -106,13 +121,18 @@ private:
     void bind();
     [[nodiscard]] bool apply_file(const QByteArray &text, QString *error);
     void correct_loaded_tree();
-    void keep_aside_invalid_file();
+    [[nodiscard]] bool keep_aside_invalid_file();
+    void schedule_autosave();
 
     QString m_directory;
     QString m_filename;
     LockSet m_locked_keys;
     ConfigBaseModel *m_root;
     PluginModelLookup m_plugin_models;
+    QTimer m_autosave;
+    QByteArray m_last_saved;
+    bool m_loaded = false;
+    bool m_saving_blocked = false;
 };
 
 template<typename T>

@@ -18,6 +18,8 @@
 //
 // The same layer describes the main configuration tree (config_sections.h) and the settings models
 // that plugins register; ConfigBaseModel (config_base_model.h) is the live node built on a Schema.
+// Every write checks its value with the same rules as the load, so nothing is stored that the next
+// start would refuse.
 namespace velisto::config {
 
 using velisto::json::Json;
@@ -79,9 +81,6 @@ struct Schema
     std::vector<Field> fields;
     // Open records keep undeclared keys (after the declared ones); others drop them at validation.
     bool open = false;
-    // Validating records check every later assignment against the declared type; the others store
-    // an assigned value as it is.
-    bool validating = false;
     // Runs on a copy of the stored object before its fields are validated (legacy key removal).
     std::function<void(Json &object)> prepare;
 

@@ -3,8 +3,6 @@
 #include "core/config/config_defaults.h"
 #include "version.h"
 
-#include <QLocale>
-
 namespace velisto::config {
 
 namespace {
@@ -86,8 +84,21 @@ const Schema &app_schema()
             field("tutorial_completed", boolean(), false),
             field("auto_startup", boolean(), false),
         },
-        false, false, {}};
+        false, {}};
     return schema;
+}
+
+QString language_of(const QLocale &locale)
+{
+    const QString name = locale.name();
+    if (locale.language() == QLocale::C || name == QLatin1String("C") || name == QLatin1String("POSIX"))
+        return QStringLiteral("en_US");
+    return name;
+}
+
+QString system_language()
+{
+    return language_of(QLocale::system());
 }
 
 const Schema &locale_schema()
@@ -95,8 +106,8 @@ const Schema &locale_schema()
     // The default is the system locale as found at start ("en_US").
     static const Schema schema{
         QStringLiteral("LocaleConfig"),
-        {field("language", string(), json::std_str(QLocale::system().name()))},
-        false, false, {}};
+        {field("language", string(), json::std_str(system_language()))},
+        false, {}};
     return schema;
 }
 
@@ -109,7 +120,7 @@ const Schema &schedule_default_duration_schema()
             field("break_", integer(), 10),
             field("activity", integer(), 30),
         },
-        false, false, {}};
+        false, {}};
     return schema;
 }
 
@@ -127,7 +138,7 @@ const Schema &schedule_schema()
             field("reschedule_day", map_of(any()), Json::object()),
             field("class_swap", map_of(any()), Json::object()),
         },
-        false, false, {}};
+        false, {}};
     return schema;
 }
 
@@ -140,7 +151,7 @@ const Schema &widget_entry_schema()
             required("instance_id", string()),
             field("settings", nullable(map_of(any())), Json::object()),
         },
-        false, false, {}};
+        false, {}};
     return schema;
 }
 
@@ -174,7 +185,7 @@ const Schema &preferences_schema()
             field("floating_widget_x", nullable(integer()), nullptr),
             field("floating_widget_y", nullable(integer()), nullptr),
         },
-        true, true, {}};
+        true, {}};
     return schema;
 }
 
@@ -190,7 +201,7 @@ const Schema &hide_interactions_schema()
             field("fullscreen", boolean(), false),
             field("action", enumeration(enums::tap_action()), "hide"),
         },
-        false, true, {}};
+        false, {}};
     return schema;
 }
 
@@ -203,7 +214,7 @@ const Schema &interactions_schema()
             field("hide", record(hide_interactions_schema())),
             field("tapped_action", enumeration(enums::tap_action()), "hide"),
         },
-        false, true, {}};
+        false, {}};
     return schema;
 }
 
@@ -224,7 +235,7 @@ const Schema &plugins_schema()
             field("auto_check_quarro_updates", boolean(), true),
             field("auto_install_quarro_updates", boolean(), false),
         },
-        false, false, &remove_legacy_quarro_sources};
+        false, &remove_legacy_quarro_sources};
     return schema;
 }
 
@@ -243,7 +254,7 @@ const Schema &network_schema()
             field("auto_check_updates", boolean(), true),
             field("quarro_url", string(), DEFAULT_MARKET_URL),
         },
-        false, false, {}};
+        false, {}};
     return schema;
 }
 
@@ -256,7 +267,7 @@ const Schema &notification_provider_config_schema()
             field("use_system_notify", boolean(), false),
             field("use_app_notify", boolean(), true),
         },
-        false, false, {}};
+        false, {}};
     return schema;
 }
 
@@ -273,7 +284,7 @@ const Schema &notifications_schema()
             // Levels are integers 0 to 3; JSON keeps them as decimal strings.
             field("level_sounds", int_map_of(string(), 0, 3), Json{{"0", ""}, {"1", ""}, {"2", ""}, {"3", ""}}),
         },
-        true, true, {}};
+        true, {}};
     return schema;
 }
 
@@ -291,7 +302,7 @@ const Schema &root_schema()
             field("network", record(network_schema())),
             field("notifications", record(notifications_schema())),
         },
-        false, false, {}};
+        false, {}};
     return schema;
 }
 

@@ -2,6 +2,8 @@
 
 #include "core/config/config_schema.h"
 
+#include <QLocale>
+
 // The schemas of the program's configuration tree (configs/configs.json): every section, key,
 // type, default and enumeration, in stored order. Records inside sections that are schema fields
 // (schedule.default_duration, interactions.hide) become bound nodes of the tree; records inside
@@ -14,6 +16,12 @@ namespace enums {
 [[nodiscard]] const QStringList &countdown_precision(); // CountdownPrecision
 [[nodiscard]] const QStringList &tap_action();          // TapAction
 } // namespace enums
+
+// The locale name ("en_US") of `locale` for the interface language; the "C" and "POSIX" locales of
+// minimal systems have no catalogue and give "en_US".
+[[nodiscard]] QString language_of(const QLocale &locale);
+// language_of() the system locale: the default of locale.language.
+[[nodiscard]] QString system_language();
 
 // Section keys of the root record, in stored order.
 [[nodiscard]] const QStringList &section_names();

@@ -5,6 +5,12 @@
 
 namespace velisto {
 
+QString SingleInstanceGuard::configured_lock_name()
+{
+    const QString configured = qEnvironmentVariable("VELISTO_LOCK_NAME");
+    return configured.isEmpty() ? QString::fromLatin1(DEFAULT_LOCK_NAME) : configured;
+}
+
 SingleInstanceGuard::SingleInstanceGuard(const QString &lock_name)
     : m_path(QDir::temp().filePath(lock_name))
     , m_lock(m_path)

@@ -13,6 +13,9 @@ class SingleInstanceGuard
 {
 public:
     static constexpr const char *DEFAULT_LOCK_NAME = "Velisto2.lock";
+    // The lock name in force: VELISTO_LOCK_NAME when set (tests and side-by-side runs), otherwise
+    // the default. The program and velisto-cli both use it, so the tool sees the program's lock.
+    [[nodiscard]] static QString configured_lock_name();
 
     explicit SingleInstanceGuard(const QString &lock_name = QString::fromLatin1(DEFAULT_LOCK_NAME));
     ~SingleInstanceGuard();

@@ -11,7 +11,7 @@
 #include "core/schedule/schedule_manager.h"
 #include "core/schedule/schedule_runtime.h"
 #include "core/timer/union_update_timer.h"
-#include "core/utils/app_translator.h"
+#include "core/utils/services/app_translator.h"
 #include "core/utils/clock.h"
 #include "core/utils/id.h"
 #include "core/utils/log_capture.h"

@@ -7,9 +7,9 @@
 #include "core/schedule/schedule_manager.h"
 #include "core/schedule/schedule_runtime.h"
 #include "core/timer/union_update_timer.h"
-#include "core/utils/app_translator.h"
 #include "core/utils/clock.h"
 #include "core/utils/id.h"
+#include "core/utils/services/app_translator.h"
 #include "core/utils/services/tray_icon.h"
 #include "temp_root.h"
 
@@ -169,6 +169,55 @@ private Q_SLOTS:
         QCOMPARE(renamed.at(0).toMap().value(QStringLiteral("name")).toString(), QStringLiteral("Class Notifications"));
         QCOMPARE(renamed.at(2).toMap().value(QStringLiteral("enabled")).toBool(), false);
         central.cleanup();
+    }
+
+    // Start-up itself changes nothing, so after the load's save nothing more is written.
+    void start_up_leaves_nothing_to_save()
+    {
+        TempRoot root;
+        prepare(root, QStringLiteral("zh_CN"));
+        AppCentral central(application(), test_options());
+        central.configs()->set_autosave_delay(20);
+        central.run();
+        QCOMPARE(central.state(), velisto::StartupState::RUNNING);
+        QVERIFY(root.write(QStringLiteral("configs/configs.json"), "marker"));
+        QTest::qWait(200);
+        QCOMPARE(root.read(QStringLiteral("configs/configs.json")), QByteArray("marker"));
+        central.cleanup();
+        QVERIFY(root.read(QStringLiteral("configs/configs.json")) != "marker"); // shutdown still saves
+    }
+
+    // A name too long for a ".invalid-<time>" copy beside it: the rejected file cannot be kept
+    // aside, so it stays as it is, the user is told, and nothing writes it.
+    void configuration_that_cannot_be_kept_aside_is_reported_and_left_alone()
+    {
+        TempRoot root;
+        AppCentralOptions options = test_options();
+        options.config_file_name = QString(235, QLatin1Char('c')) + QStringLiteral(".json");
+        const QString relative = QStringLiteral("configs/") + options.config_file_name;
+        const QByteArray file = R"({"app": {"tutorial_completed": "yes please", "no_logs": true}})";
+        QVERIFY(root.write(relative, file));
+
+        AppCentral central(application(), options);
+        central.configs()->set_autosave_delay(20);
+        QSignalSpy dispatched(central.notification(), &NotificationManager::dispatched);
+        central.run();
+        QVERIFY(central.configs()->saving_blocked());
+
+        QCOMPARE(dispatched.size(), 1);
+        const QVariantMap notice = dispatched.first().first().toMap();
+        QCOMPARE(notice.value(QStringLiteral("provider_id")).toString(), QStringLiteral("velisto.configs"));
+        QCOMPARE(notice.value(QStringLiteral("use_system")).toBool(), true);
+        QVERIFY(notice.value(QStringLiteral("message")).toString().contains(options.config_file_name));
+        // The defaults lead to the first-run window; the tray that carries the notice is there.
+        QCOMPARE(central.state(), velisto::StartupState::WAITING_FOR_TUTORIAL);
+        QVERIFY(central.tray_icon());
+
+        QVERIFY(central.configs()->set(QStringLiteral("preferences.opacity"), 0.5));
+        QTest::qWait(100);
+        central.cleanup();
+        QCOMPARE(root.read(relative), file);
+        QVERIFY(!central.tray_icon());
     }
 };
 

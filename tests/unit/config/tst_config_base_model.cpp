@@ -1,5 +1,6 @@
 #include "core/config/config_base_model.h"
 #include "core/config/config_manager.h"
+#include "core/utils/json_variant.h"
 #include "core/utils/log_capture.h"
 
 #include "temp_root.h"
@@ -12,28 +13,24 @@ using velisto::log::LogCapture;
 
 namespace {
 
-// A settings model of the kind a plugin registers: a validating record with a nested record.
+// A settings model of the kind a plugin registers: a record with a nested record.
 const Schema &layout_schema()
 {
     static const Schema schema{QStringLiteral("DemoLayout"),
                                {{QStringLiteral("columns"), types::integer(), 2, false},
                                 {QStringLiteral("mode"), types::enumeration({"grid", "list"}), "grid", false}},
-                               false, true, {}};
+                               false, {}};
     return schema;
 }
 
-const Schema &demo_schema(bool validating)
+const Schema &demo_schema()
 {
-    static const auto make = [](bool checked) {
-        return Schema{QStringLiteral("DemoSettings"),
-                      {{QStringLiteral("enabled"), types::boolean(), true, false},
-                       {QStringLiteral("layout"), types::record(layout_schema()), nullptr, false},
-                       {QStringLiteral("label"), types::nullable(types::string()), nullptr, false}},
-                      false, checked, {}};
-    };
-    static const Schema validating_schema = make(true);
-    static const Schema plain_schema = make(false);
-    return validating ? validating_schema : plain_schema;
+    static const Schema schema{QStringLiteral("DemoSettings"),
+                               {{QStringLiteral("enabled"), types::boolean(), true, false},
+                                {QStringLiteral("layout"), types::record(layout_schema()), nullptr, false},
+                                {QStringLiteral("label"), types::nullable(types::string()), nullptr, false}},
+                               false, {}};
+    return schema;
 }
 
 } // namespace
@@ -45,7 +42,7 @@ class TestConfigBaseModel : public QObject
 private Q_SLOTS:
     void bindingGivesDottedPaths()
     {
-        ConfigBaseModel model(demo_schema(true));
+        ConfigBaseModel model(demo_schema());
         QCOMPARE(model.path(), QString());
         model.bind_runtime_context(QStringLiteral("plugins.configs.demo"), std::make_shared<QSet<QString>>(), {});
         QCOMPARE(model.path(), QStringLiteral("plugins.configs.demo"));
@@ -55,7 +52,7 @@ private Q_SLOTS:
 
     void assignmentFollowsTheFiveSteps()
     {
-        ConfigBaseModel model(demo_schema(true));
+        ConfigBaseModel model(demo_schema());
         const LockSet locks = std::make_shared<QSet<QString>>();
         int changes = 0;
         model.bind_runtime_context(QStringLiteral("plugins.configs.demo"), locks, [&] { ++changes; });
@@ -82,12 +79,33 @@ private Q_SLOTS:
         QCOMPARE(changes, 3);
     }
 
-    void nonValidatingRecordStoresAsGiven()
+    // A value the next load would refuse is refused when written, in every record.
+    void assignmentChecksTheDeclaredType_data()
     {
-        ConfigBaseModel model(demo_schema(false));
-        QVERIFY(model.assign(QStringLiteral("enabled"), "perhaps").ok());
-        QCOMPARE(model.value(QStringLiteral("enabled")), Json("perhaps"));
-        QCOMPARE(model.get<bool>(QStringLiteral("enabled")), true); // unreadable: the default
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QVariant>("stored");
+        const QVariant null = QVariant::fromValue(nullptr);
+        QTest::addRow("boolean from 1") << "enabled" << QVariant(1) << true << QVariant(true);
+        QTest::addRow("string for boolean") << "enabled" << QVariant("perhaps") << false << QVariant(false);
+        QTest::addRow("number for string") << "label" << QVariant(5) << false << QVariant("before");
+        QTest::addRow("null for nullable") << "label" << null << true << null;
+    }
+    void assignmentChecksTheDeclaredType()
+    {
+        QFETCH(QString, field);
+        QFETCH(QVariant, value);
+        QFETCH(bool, accepted);
+        QFETCH(QVariant, stored);
+        ConfigBaseModel model(demo_schema());
+        QVERIFY(model.assign(QStringLiteral("label"), "before").ok());
+        QVERIFY(model.assign(QStringLiteral("enabled"), false).ok());
+        const AssignResult result = model.assign(field, velisto::json::from_variant(value));
+        QCOMPARE(result.ok(), accepted);
+        if (!accepted)
+            QCOMPARE(result.status, AssignStatus::Invalid);
+        QCOMPARE(model.value(field), velisto::json::from_variant(stored));
     }
 
     void loadValidatesAsAWhole_data()
@@ -106,7 +124,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, stored);
         QFETCH(bool, accepted);
         QFETCH(QString, errorPart);
-        ConfigBaseModel model(demo_schema(true));
+        ConfigBaseModel model(demo_schema());
         QVERIFY(model.assign(QStringLiteral("label"), "before").ok());
         QString error;
         QCOMPARE(model.load(*velisto::json::parse(stored), &error), accepted);
@@ -120,7 +138,7 @@ private Q_SLOTS:
 
     void requiredFieldsAndIntegerKeys()
     {
-        static const Schema entry{QStringLiteral("Entry"), {{QStringLiteral("id"), types::string(), nullptr, true}}, false, false, {}};
+        static const Schema entry{QStringLiteral("Entry"), {{QStringLiteral("id"), types::string(), nullptr, true}}, false, {}};
         QVERIFY_THROWS_EXCEPTION(ValidationError, (void)validate_record(entry, Json::object(), QStringLiteral("x")));
         const Json levels = validate(types::int_map_of(types::string(), 0, 3), Json({{"01", "a"}, {" 3", "b"}}), {});
         QCOMPARE(levels, Json({{"1", "a"}, {"3", "b"}}));
@@ -131,19 +149,23 @@ private Q_SLOTS:
     {
         TempRoot root;
         ConfigManager configs(root.filePath(QStringLiteral("configs")));
-        ConfigBaseModel model(demo_schema(true));
+        ConfigBaseModel model(demo_schema());
         model.bind_runtime_context(QStringLiteral("plugins.configs.demo"), configs.locked_keys(), {});
         configs.set_plugin_model_lookup([&](const QString &id) { return id == QLatin1String("demo") ? &model : nullptr; });
 
         QVERIFY(configs.setPlugin(QStringLiteral("demo"), QStringLiteral("layout.columns"), 6));
         QCOMPARE(model.child(QStringLiteral("layout"))->get<int>(QStringLiteral("columns")), 6);
 
+        // A value the model refuses would fail the plugin's next load: the map keeps its old state.
+        const Json before = configs.value(QStringLiteral("plugins.configs"));
         LogCapture capture;
-        QVERIFY(configs.setPlugin(QStringLiteral("demo"), QStringLiteral("layout.mode"), QStringLiteral("cards")));
+        QSignalSpy changed(&configs, &ConfigManager::configChanged);
+        QVERIFY(!configs.setPlugin(QStringLiteral("demo"), QStringLiteral("layout.mode"), QStringLiteral("cards")));
         const QStringList warnings = capture.messages(Level::Warning);
-        QCOMPARE(warnings.size(), 1);
+        QVERIFY(!warnings.isEmpty());
         QVERIFY(warnings.first().startsWith(QStringLiteral("Failed to update runtime model for demo: ")));
-        QCOMPARE(configs.value(QStringLiteral("plugins.configs"))["demo"]["layout"]["mode"], Json("cards"));
+        QCOMPARE(configs.value(QStringLiteral("plugins.configs")), before);
+        QCOMPARE(changed.count(), 0);
         QCOMPARE(model.child(QStringLiteral("layout"))->get<QString>(QStringLiteral("mode")), QStringLiteral("grid"));
 
         // Locks of the main set reach the model's keys; setPlugin itself does not consult them.

@@ -1,3 +1,5 @@
+#include "core/platform/single_instance_guard.h"
+#include "core/utils/id.h"
 #include "core/utils/json_value.h"
 #include "version.h"
 
@@ -17,15 +19,29 @@ class TestConfigCli : public QObject
     {
         int exit_code = -1;
         QString out;
+        QString err;
     };
 
-    static Result run_cli(const QStringList &args)
+    // This test's own single-instance lock, so a developer's running program does not count.
+    static QString lock_name()
+    {
+        static const QString name = velisto::generate_id(QStringLiteral("tst_config_cli")) + QStringLiteral(".lock");
+        return name;
+    }
+
+    static Result run_cli(const QStringList &args, const QStringList &environment = {})
     {
         QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("VELISTO_LOCK_NAME"), lock_name());
+        for (const QString &entry : environment)
+            env.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
+        process.setProcessEnvironment(env);
         process.start(QStringLiteral(VELISTO_CLI_PATH), args);
         if (!process.waitForFinished(30000))
             return {};
-        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput())};
+        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+                QString::fromUtf8(process.readAllStandardError())};
     }
 
 private Q_SLOTS:
@@ -74,6 +90,51 @@ private Q_SLOTS:
         QCOMPARE(run_cli({QStringLiteral("config"), QStringLiteral("check"), QStringLiteral("--root"), root.path()}).exit_code, 0);
         const Json days = (*velisto::json::parse(root.read(QStringLiteral("configs/configs.json"))))["schedule"]["reschedule_day"];
         QCOMPARE(days, Json({{"2999-12-31", 2}}));
+    }
+
+    // The running program would undo the check's writes with its save at shutdown.
+    void checkRefusedWhileTheProgramRuns()
+    {
+        TempRoot root;
+        const QByteArray file = R"({"app": {"version": "1.0.0", "channel": "beta"}})";
+        QVERIFY(root.write(QStringLiteral("configs/configs.json"), file));
+        const QStringList args{QStringLiteral("config"), QStringLiteral("check"), QStringLiteral("--root"), root.path()};
+        {
+            velisto::SingleInstanceGuard running(lock_name());
+            QVERIFY(running.try_acquire());
+            const Result refused = run_cli(args);
+            QCOMPARE(refused.exit_code, 1);
+            QVERIFY2(refused.err.contains(QStringLiteral("Velisto is running (process %1); quit it first")
+                                              .arg(QCoreApplication::applicationPid())),
+                     qPrintable(refused.err));
+            QCOMPARE(root.read(QStringLiteral("configs/configs.json")), file);
+        }
+        QCOMPARE(run_cli(args).exit_code, 0);
+        QVERIFY(root.read(QStringLiteral("configs/configs.json")) != file);
+    }
+
+    // Minimal systems run in the "C" locale, which has no catalogue.
+    void defaultLanguageOfTheSystemLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("language");
+        QTest::addRow("C") << "C" << "en_US";
+        QTest::addRow("POSIX") << "POSIX" << "en_US";
+        QTest::addRow("C.UTF-8") << "C.UTF-8" << "en_US";
+        QTest::addRow("German") << "de_DE.UTF-8" << "de_DE";
+    }
+    void defaultLanguageOfTheSystemLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, language);
+        TempRoot root;
+        const Result result = run_cli({QStringLiteral("config"), QStringLiteral("check"), QStringLiteral("--root"), root.path()},
+                                      {QStringLiteral("LC_ALL=") + locale, QStringLiteral("LANG=") + locale,
+                                       QStringLiteral("LANGUAGE=")});
+        QCOMPARE(result.exit_code, 0);
+        const auto saved = velisto::json::parse(root.read(QStringLiteral("configs/configs.json")));
+        QVERIFY(saved.has_value());
+        QCOMPARE(QString::fromStdString((*saved)["locale"]["language"].get<std::string>()), language);
     }
 
     void badUsage_data()

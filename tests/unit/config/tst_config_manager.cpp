@@ -1,6 +1,7 @@
 #include "core/config/config_manager.h"
 #include "core/config/config_sections.h"
 #include "core/utils/clock.h"
+#include "core/utils/json_variant.h"
 #include "core/utils/log_capture.h"
 #include "version.h"
 
@@ -8,6 +9,7 @@
 
 #include <QDir>
 #include <QSignalSpy>
+#include <QThread>
 #include <QtTest>
 
 #ifdef Q_OS_UNIX
@@ -292,13 +294,62 @@ private Q_SLOTS:
         QCOMPARE(m_configs->data(), before);
     }
 
-    void nonValidatingSectionStoresAsGiven()
+    // Whatever a write stores, the next start must accept: every section checks a written value
+    // against the declared type, and what it refuses is what a file holding it is rejected for.
+    void setRefusesWhatTheLoadRefuses_data()
     {
-        QVERIFY(m_configs->set(QStringLiteral("schedule.preparation_time"), QStringLiteral("soon")));
-        QCOMPARE(m_configs->value(QStringLiteral("schedule.preparation_time")), Json("soon"));
-        // Typed readers fall back to the declared default for a value they cannot read.
-        QCOMPARE(m_configs->get<int>(QStringLiteral("schedule.preparation_time")), 2);
-        QVERIFY(m_configs->set(QStringLiteral("preferences.widgets_anchor"), QStringLiteral("bottom_left")));
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("value");
+        QTest::addRow("word for integer") << "schedule.preparation_time" << QVariant("soon");
+        QTest::addRow("two as boolean") << "app.debug_mode" << QVariant(2);
+        QTest::addRow("number for string") << "locale.language" << QVariant(5);
+        QTest::addRow("inside a record") << "schedule.default_duration.class_" << QVariant("long");
+        QTest::addRow("list of numbers") << "plugins.enabled" << QVariant(QVariantList{1, 2});
+        QTest::addRow("map entry not a map") << "plugins.configs.some_plugin" << QVariant(5);
+        QTest::addRow("word for boolean") << "network.mirror_enabled" << QVariant("sure");
+        QTest::addRow("level out of range") << "notifications.level_sounds.7" << QVariant("");
+    }
+    void setRefusesWhatTheLoadRefuses()
+    {
+        QFETCH(QString, key);
+        QFETCH(QVariant, value);
+        configs_loading({});
+        const QVariantMap before = m_configs->data();
+        QSignalSpy errors(m_configs.get(), &ConfigManager::errorOccurred);
+        QVERIFY(!m_configs->set(key, value));
+        QCOMPARE(errors.count(), 1);
+        QVERIFY2(errors.first().first().toString().contains(key.section(QLatin1Char('.'), 0, 1)),
+                 qPrintable(errors.first().first().toString()));
+        QCOMPARE(m_configs->data(), before);
+        // Dotted assignment from backend code reaches record fields only.
+        if (m_configs->root().node_at(key.left(key.lastIndexOf(QLatin1Char('.'))))) {
+            QCOMPARE(m_configs->assign(key, velisto::json::from_variant(value)).status,
+                     velisto::config::AssignStatus::Invalid);
+            QCOMPARE(m_configs->data(), before);
+        }
+
+        // The same value in the file is refused at load.
+        Json file = m_configs->root().to_json();
+        Json *node = &file;
+        const QStringList parts = key.split(QLatin1Char('.'));
+        for (const QString &part : parts.first(parts.size() - 1))
+            node = &(*node)[velisto::json::std_str(part)];
+        (*node)[velisto::json::std_str(parts.last())] = velisto::json::from_variant(value);
+        m_root->write(CONFIG_FILE, velisto::json::dump(file));
+        ConfigManager again(m_root->filePath(QStringLiteral("configs")));
+        QCOMPARE(again.load_config(), LoadResult::Rejected);
+    }
+
+    void setStoresTheCheckedValue()
+    {
+        QVERIFY(m_configs->set(QStringLiteral("schedule.preparation_time"), QStringLiteral("5")));
+        QCOMPARE(m_configs->value(QStringLiteral("schedule.preparation_time")), Json(5));
+        QVERIFY(m_configs->set(QStringLiteral("app.debug_mode"), 1));
+        QCOMPARE(m_configs->value(QStringLiteral("app.debug_mode")), Json(true));
+        QSignalSpy changed(m_configs.get(), &ConfigManager::configChanged);
+        QVERIFY(m_configs->set(QStringLiteral("app.debug_mode"), QStringLiteral("true")));
+        QCOMPARE(changed.count(), 0); // the same value in stored form
+        QVERIFY(m_configs->set(QStringLiteral("schedule.reschedule_day.2026-09-01"), QStringLiteral("anything")));
     }
 
     void locksAreExactKeys()
@@ -385,6 +436,89 @@ private Q_SLOTS:
         configs_loading(file_with("schedule", {{"time_offset", 90}}));
         QCOMPARE(schedule.get<int>(QStringLiteral("time_offset")), 90);
         QCOMPARE(&schedule, &m_configs->schedule());
+    }
+
+    // The file is replaced by a marker after the load, so any later save shows.
+    void autosaveCoalescesChanges()
+    {
+        m_configs->set_autosave_delay(200);
+        configs_loading({});
+        const QByteArray marker = "marker";
+        m_root->write(CONFIG_FILE, marker);
+
+        QTest::qWait(600);
+        QCOMPARE(m_root->read(CONFIG_FILE), marker); // loaded, nothing changed: nothing saved
+        QVERIFY(m_configs->set(QStringLiteral("preferences.opacity"), 0.5));
+        QVERIFY(m_configs->set(QStringLiteral("preferences.opacity"), 0.5)); // equal: no change
+        QCOMPARE(m_root->read(CONFIG_FILE), marker);
+
+        // The first wait has run out unseen; the next change starts it again instead of saving.
+        QThread::msleep(300);
+        QVERIFY(m_configs->set(QStringLiteral("schedule.time_offset"), 30));
+        QCoreApplication::processEvents();
+        QCOMPARE(m_root->read(CONFIG_FILE), marker);
+
+        LogCapture capture;
+        QTRY_VERIFY_WITH_TIMEOUT(m_root->read(CONFIG_FILE) != marker, 3000);
+        const Json saved = read_json(*m_root);
+        QCOMPARE(saved["preferences"]["opacity"], Json(0.5));
+        QCOMPARE(saved["schedule"]["time_offset"], Json(30));
+        QVERIFY(capture.messages(Level::Success).isEmpty()); // silent
+
+        // One save for the burst: none follows.
+        m_root->write(CONFIG_FILE, marker);
+        QTest::qWait(600);
+        QCOMPARE(m_root->read(CONFIG_FILE), marker);
+    }
+
+    void noAutosaveBeforeTheLoadAndAfterAnExplicitSave()
+    {
+        m_configs->set_autosave_delay(50);
+        m_root->write(CONFIG_FILE, file_with("schedule", {{"time_offset", 7}}));
+        QVERIFY(m_configs->set(QStringLiteral("schedule.time_offset"), 30));
+        QTest::qWait(200);
+        QCOMPARE(read_json(*m_root)["schedule"]["time_offset"], Json(7)); // the user's file is not written over
+
+        QCOMPARE(m_configs->load_config(), LoadResult::Loaded);
+        QVERIFY(m_configs->set(QStringLiteral("schedule.time_offset"), 40));
+        QVERIFY(m_configs->save());
+        m_root->write(CONFIG_FILE, "marker");
+        QTest::qWait(200);
+        QCOMPARE(m_root->read(CONFIG_FILE), QByteArray("marker"));
+
+        // Changed and changed back before the wait ends: the tree is the one last written.
+        QVERIFY(m_configs->set(QStringLiteral("schedule.time_offset"), 41));
+        QVERIFY(m_configs->set(QStringLiteral("schedule.time_offset"), 40));
+        QTest::qWait(200);
+        QCOMPARE(m_root->read(CONFIG_FILE), QByteArray("marker"));
+    }
+
+    // A name so long that no ".invalid-<time>" name can sit beside it: the file cannot be kept aside.
+    void rejectedFileThatCannotBeKeptAsideIsNeverWritten()
+    {
+        const QString name = QString(240 - 5, QLatin1Char('c')) + QStringLiteral(".json");
+        const QString relative = QStringLiteral("configs/") + name;
+        const QByteArray file = file_with("app", {{"debug_mode", "yes please"}});
+        QVERIFY(m_root->write(relative, file));
+        ConfigManager configs(m_root->filePath(QStringLiteral("configs")), name);
+        configs.set_autosave_delay(50);
+
+        LogCapture capture;
+        QCOMPARE(configs.load_config(), LoadResult::Rejected);
+        QVERIFY(configs.saving_blocked());
+        QVERIFY(capture.contains(QStringLiteral("Could not keep the unreadable config file %1 aside: it is left as it "
+                                                "is, and the default config runs in memory without being saved")
+                                     .arg(configs.file_path()),
+                                 Level::Error));
+        QCOMPARE(m_root->read(relative), file);
+        QCOMPARE(QDir(m_root->filePath(QStringLiteral("configs"))).entryList(QDir::Files), QStringList{name});
+
+        // The defaults run in memory; neither a change, its autosave nor the shutdown save writes.
+        QVERIFY(configs.set(QStringLiteral("preferences.opacity"), 0.5));
+        QCOMPARE(configs.get<double>(QStringLiteral("preferences.opacity")), 0.5);
+        QTest::qWait(200);
+        QVERIFY(!configs.save());
+        QCOMPARE(m_root->read(relative), file);
     }
 
     void saveFailureIsReported()

@@ -1,5 +1,6 @@
 #include "core/config/config_manager.h"
-#include "core/utils/app_translator.h"
+#include "core/config/config_sections.h"
+#include "core/utils/services/app_translator.h"
 #include "temp_root.h"
 
 #include <QCoreApplication>
@@ -146,9 +147,25 @@ private Q_SLOTS:
 
     void system_language_has_qt_form()
     {
-        QCOMPARE(m_translator->getSystemLanguage(), QLocale::system().name());
-        QVERIFY(m_translator->getSystemLanguage().contains(QLatin1Char('_'))
-                || m_translator->getSystemLanguage() == QStringLiteral("C"));
+        QCOMPARE(m_translator->getSystemLanguage(), velisto::config::language_of(QLocale::system()));
+        QVERIFY2(m_translator->getSystemLanguage().contains(QLatin1Char('_')),
+                 qPrintable(m_translator->getSystemLanguage()));
+    }
+
+    // The "C" locale of minimal systems has no catalogue: its language is en_US.
+    void language_of_a_locale_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("language");
+        QTest::addRow("C") << QLocale::c() << "en_US";
+        QTest::addRow("German") << QLocale(QLocale::German, QLocale::Germany) << "de_DE";
+        QTest::addRow("Chinese") << QLocale(QStringLiteral("zh_CN")) << "zh_CN";
+    }
+    void language_of_a_locale()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, language);
+        QCOMPARE(velisto::config::language_of(locale), language);
     }
 };
 

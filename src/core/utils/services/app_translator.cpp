@@ -1,6 +1,7 @@
-#include "core/utils/app_translator.h"
+#include "core/utils/services/app_translator.h"
 
 #include "core/config/config_manager.h"
+#include "core/config/config_sections.h"
 #include "core/directories/paths.h"
 #include "core/utils/logger.h"
 #include "tessui/tessui_translator.h"
@@ -47,7 +48,7 @@ QString AppTranslator::getLanguage() const
 
 QString AppTranslator::getSystemLanguage() const
 {
-    return QLocale::system().name();
+    return velisto::config::system_language();
 }
 
 void AppTranslator::setLanguage(const QString &locale_name)
