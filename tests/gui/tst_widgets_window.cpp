@@ -7,10 +7,15 @@
 #include "temp_root.h"
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QtGui/qguiapplication_platform.h>
 #include <QQmlError>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <dlfcn.h>
+#include <xcb/xcb.h>
 
 #include <memory>
 
@@ -27,6 +32,42 @@ const QString DEFAULT_THEME = QStringLiteral("com.velisto.default");
 QString fixture(const QString &name)
 {
     return sourcePath(QStringLiteral("tests/gui/fixtures/widgets/") + name);
+}
+
+// The bounding shape that the X server holds for a window: what a window mask sets on X11. The
+// shape extension's client library is loaded at run time (no development files needed).
+QRegion x_bounding_shape(WId window)
+{
+    struct Cookie
+    {
+        unsigned int sequence;
+    };
+    using GetRectangles = Cookie (*)(xcb_connection_t *, xcb_window_t, uint8_t);
+    using GetReply = void *(*)(xcb_connection_t *, Cookie, xcb_generic_error_t **);
+    using ReplyRectangles = xcb_rectangle_t *(*)(const void *);
+    using ReplyLength = int (*)(const void *);
+    constexpr uint8_t BOUNDING = 0;
+
+    static void *library = dlopen("libxcb-shape.so.0", RTLD_NOW);
+    if (!library)
+        return QRegion(-1, -1, 1, 1);
+    const auto get = reinterpret_cast<GetRectangles>(dlsym(library, "xcb_shape_get_rectangles"));
+    const auto reply_of = reinterpret_cast<GetReply>(dlsym(library, "xcb_shape_get_rectangles_reply"));
+    const auto rectangles = reinterpret_cast<ReplyRectangles>(dlsym(library, "xcb_shape_get_rectangles_rectangles"));
+    const auto length = reinterpret_cast<ReplyLength>(dlsym(library, "xcb_shape_get_rectangles_rectangles_length"));
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!get || !reply_of || !rectangles || !length || !x11)
+        return QRegion(-1, -1, 1, 1);
+    xcb_connection_t *connection = x11->connection();
+    void *reply = reply_of(connection, get(connection, static_cast<xcb_window_t>(window), BOUNDING), nullptr);
+    if (!reply)
+        return QRegion(-1, -1, 1, 1);
+    QRegion region;
+    const xcb_rectangle_t *each = rectangles(reply);
+    for (int i = 0; i < length(reply); ++i)
+        region += QRect(each[i].x, each[i].y, each[i].width, each[i].height);
+    free(reply);
+    return region;
 }
 
 QQmlError warning_at(const QString &path, const QString &description)
@@ -194,8 +235,124 @@ private Q_SLOTS:
         QCOMPARE(ready.count(), 0);
         QVERIFY(!m_window->is_qml_ready());
         QVERIFY(m_window->interactive_region().isEmpty());
-        if (QQuickWindow *root = m_window->root_window())
+        if (QQuickWindow *root = m_window->root_window()) {
             QCOMPARE(root->mask(), QRegion(0, 0, 1, 1));
+            QCOMPARE(x_bounding_shape(root->winId()), QRegion(0, 0, 1, 1));
+        }
+    }
+
+    void mask_of_the_widgets_data()
+    {
+        QTest::addColumn<QPointF>("loader");
+        QTest::addColumn<QPointF>("flow");
+        QTest::addColumn<double>("padding");
+        QTest::addColumn<double>("second_width");
+        QTest::addColumn<bool>("hidden");
+        QTest::addColumn<bool>("floating");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<QRegion>("region");
+
+        QTest::addRow("two widgets") << QPointF(300, 20) << QPointF(5, 6) << 0.0 << 80.0 << false << false << 1.0
+                                     << (QRegion(305, 26, 100, 40) + QRegion(415, 26, 80, 40));
+        // Positions and sizes are truncated, not rounded.
+        QTest::addRow("truncation") << QPointF(0, 0) << QPointF(0, 0) << 10.7 << 80.9 << false << false << 1.0
+                                    << (QRegion(10, 0, 100, 40) + QRegion(120, 0, 80, 40));
+        QTest::addRow("scaled floating container")
+            << QPointF(300, 20) << QPointF(5, 6) << 0.0 << 80.0 << false << true << 1.5
+            << (QRegion(305, 26, 100, 40) + QRegion(415, 26, 80, 40) + QRegion(50, 60, 150, 60));
+        QTest::addRow("floating container at scale zero")
+            << QPointF(300, 20) << QPointF(5, 6) << 0.0 << 80.0 << true << true << 0.0 << QRegion(50, 60, 100, 40);
+        QTest::addRow("all hidden") << QPointF(300, 20) << QPointF(5, 6) << 0.0 << 80.0 << true << false << 1.0
+                                    << QRegion();
+    }
+
+    void mask_of_the_widgets()
+    {
+        QFETCH(QPointF, loader);
+        QFETCH(QPointF, flow);
+        QFETCH(double, padding);
+        QFETCH(double, second_width);
+        QFETCH(bool, hidden);
+        QFETCH(bool, floating);
+        QFETCH(double, scale);
+        QFETCH(QRegion, region);
+
+        start_ready();
+        QQuickWindow *root = m_window->root_window();
+        root->setProperty("loaderX", loader.x());
+        root->setProperty("loaderY", loader.y());
+        root->setProperty("flowX", flow.x());
+        root->setProperty("flowY", flow.y());
+        root->setProperty("flowPadding", padding);
+        root->setProperty("floatingScale", scale);
+        root->setProperty("floatingVisible", floating);
+        m_model->updateSettings(QStringLiteral("b"), {{"width", second_width}});
+        if (hidden) {
+            m_model->updateSettings(QStringLiteral("a"), {{"visible", false}});
+            m_model->updateSettings(QStringLiteral("b"), {{"visible", false}});
+        }
+        // An empty union becomes the one-pixel mask: an empty one would let the whole window take input.
+        const QRegion mask = region.isEmpty() ? QRegion(0, 0, 1, 1) : region;
+        QTRY_COMPARE(root->mask(), mask);
+        QCOMPARE(m_window->interactive_region(), region);
+        QCOMPARE(x_bounding_shape(root->winId()), mask);
+    }
+
+    void open_menu_or_edit_mode_clears_the_mask_data()
+    {
+        QTest::addColumn<QByteArray>("property");
+        QTest::addRow("menu") << QByteArray("menuVisible");
+        QTest::addRow("edit mode") << QByteArray("editMode");
+    }
+
+    void open_menu_or_edit_mode_clears_the_mask()
+    {
+        QFETCH(QByteArray, property);
+
+        start_ready();
+        QQuickWindow *root = m_window->root_window();
+        const QRegion widgets = QRegion(305, 26, 100, 40) + QRegion(415, 26, 80, 40);
+        QTRY_COMPARE(m_window->interactive_region(), widgets);
+        QObject *loader = root->findChild<QObject *>(QStringLiteral("widgetsLoader"));
+        loader->setProperty(property.constData(), true);
+        QTRY_VERIFY(m_window->interactive_region().isEmpty());
+        QCOMPARE(root->mask(), QRegion());
+        QCOMPARE(x_bounding_shape(root->winId()), QRegion(0, 0, root->width(), root->height()));
+
+        loader->setProperty(property.constData(), false);
+        QTRY_COMPARE(m_window->interactive_region(), widgets);
+        QCOMPARE(x_bounding_shape(root->winId()), widgets);
+    }
+
+    void mask_updates_are_coalesced()
+    {
+        start_ready();
+        QQuickWindow *root = m_window->root_window();
+        QTRY_VERIFY(!m_window->interactive_region().isEmpty());
+        QTest::qWait(20);
+        const int before = m_window->mask_update_count();
+        QObject *loader = root->findChild<QObject *>(QStringLiteral("widgetsLoader"));
+        QObject *floating = root->findChild<QObject *>(QStringLiteral("floatingWidgetContainer"));
+        for (int i = 0; i < 5; ++i) {
+            QVERIFY(QMetaObject::invokeMethod(loader, "geometryChanged"));
+            QVERIFY(QMetaObject::invokeMethod(loader, "contentGeometryChanged"));
+            QVERIFY(QMetaObject::invokeMethod(floating, "geometryChanged"));
+            m_window->schedule_mask_update();
+        }
+        QCOMPARE(m_window->mask_update_count(), before);
+        QTRY_COMPARE(m_window->mask_update_count(), before + 1);
+        QTest::qWait(20);
+        QCOMPARE(m_window->mask_update_count(), before + 1);
+
+        // Each signal of the contract queues an update.
+        for (QObject *sender : {loader, floating}) {
+            const int count = m_window->mask_update_count();
+            QVERIFY(QMetaObject::invokeMethod(sender, "geometryChanged"));
+            QTRY_COMPARE(m_window->mask_update_count(), count + 1);
+        }
+        const int count = m_window->mask_update_count();
+        QVERIFY(QMetaObject::invokeMethod(loader, "contentGeometryChanged"));
+        QTRY_COMPARE(m_window->mask_update_count(), count + 1);
     }
 
     void theme_change_reloads_once()
@@ -303,16 +460,19 @@ private Q_SLOTS:
         // The timer finds the pointer outside the widgets.
         QTRY_COMPARE(hovered.count(), 1);
         QCOMPARE(root->property("mouseHovered").toBool(), false);
+        // Without a change of the pointer's side nothing is written, whatever the QML holds.
+        root->setProperty("mouseHovered", true);
         m_window->poll_hover();
-        QCOMPARE(hovered.count(), 1);
+        QTest::qWait(80);
+        QCOMPARE(root->property("mouseHovered").toBool(), true);
+        root->setProperty("mouseHovered", false);
+        QCOMPARE(hovered.count(), 3);
+        hovered.clear();
 
         cursor = root->mapToGlobal(QPoint(310, 30));
         m_window->poll_hover();
-        QCOMPARE(hovered.count(), 2);
+        QCOMPARE(hovered.count(), 1);
         QCOMPARE(root->property("mouseHovered").toBool(), true);
-        m_window->poll_hover();
-        QTest::qWait(80);
-        QCOMPARE(hovered.count(), 2);
 
         // While a menu is open the whole window takes input and the hover state is frozen.
         QObject *loader = root->findChild<QObject *>(QStringLiteral("widgetsLoader"));
@@ -320,15 +480,15 @@ private Q_SLOTS:
         QTRY_VERIFY(m_window->interactive_region().isEmpty());
         cursor = root->mapToGlobal(QPoint(5, 5));
         m_window->poll_hover();
-        QCOMPARE(hovered.count(), 2);
+        QCOMPARE(hovered.count(), 1);
         loader->setProperty("menuVisible", false);
-        QTRY_COMPARE(hovered.count(), 3);
+        QTRY_COMPARE(hovered.count(), 2);
 
         QVERIFY(m_central->configs()->assign(QStringLiteral("interactions.hover_fade"), false).ok());
         QVERIFY(!m_window->is_hover_polling());
         cursor = root->mapToGlobal(QPoint(310, 30));
         m_window->poll_hover();
-        QCOMPARE(hovered.count(), 3);
+        QCOMPARE(hovered.count(), 2);
     }
 
     void release_once()
