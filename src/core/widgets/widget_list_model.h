@@ -28,7 +28,7 @@ class WidgetListModel : public QAbstractListModel
     Q_OBJECT
     /// Name of the preset the shown widgets belong to; empty when none is loaded.
     Q_PROPERTY(QString currentPreset READ currentPreset NOTIFY modelChanged)
-    /// Preset name to list of entries ({type_id, instance_id, settings}), in stored order.
+    /// Preset name to list of entries ({type_id, instance_id, settings}); preset_list() keeps the stored order.
     Q_PROPERTY(QVariantMap presets READ presets NOTIFY modelChanged)
     /// Type id to definition ({id, name, qml_path, backend_obj, settings_qml, default_settings}).
     Q_PROPERTY(QVariantMap definitions READ definitions NOTIFY definitionChanged)
