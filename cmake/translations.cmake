@@ -18,6 +18,7 @@ file(GLOB_RECURSE VELISTO_TRANSLATABLE_SOURCES CONFIGURE_DEPENDS
     ${PROJECT_SOURCE_DIR}/src/tessui/*.cpp ${PROJECT_SOURCE_DIR}/src/tessui/*.h
     ${PROJECT_SOURCE_DIR}/src/plugins/*.cpp ${PROJECT_SOURCE_DIR}/src/plugins/*.h
     ${PROJECT_SOURCE_DIR}/src/plugins/*.qml ${PROJECT_SOURCE_DIR}/src/qml/*.qml
+    ${PROJECT_SOURCE_DIR}/src/themes/*.cpp ${PROJECT_SOURCE_DIR}/src/themes/*.h
     ${PROJECT_SOURCE_DIR}/src/themes/*.qml)
 list(FILTER VELISTO_TRANSLATABLE_SOURCES EXCLUDE REGEX "/src/(qml/TessUI|tessui)/")
 

@@ -202,6 +202,10 @@
         <source>Preparation Bell</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Schedule Files</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NotificationService</name>
@@ -233,6 +237,17 @@
     <name>ScheduleConverter</name>
     <message>
         <source>Class</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleManager</name>
+    <message>
+        <source>Schedule file left untouched</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be read, and no backup copy of it could be made, so it was left as it is. An empty schedule is in use and will not be saved over it.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -490,6 +505,41 @@
     </message>
 </context>
 <context>
+    <name>Theme</name>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velisto Builtin Default Theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velisto 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velisto 1 Classic Theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Windows 10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Windows 10 Fluent 1 Style Theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Material You</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Material You 3 Style Theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ThemeLoadErrorDialog</name>
     <message>
         <source>Theme error</source>
@@ -525,6 +575,49 @@
     </message>
     <message>
         <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ThemeManager</name>
+    <message>
+        <source>Theme archive does not exist: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Theme archive is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Theme archive is not a valid ZIP file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Theme archive contains too many files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extracted theme is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Theme archive has an unsafe compression ratio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Theme archive could not be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Theme archive has no usable file name: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot remove the theme folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Theme archive could not be extracted: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -811,6 +904,17 @@
     </message>
     <message>
         <source>Got it</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velisto::ThemeManager</name>
+    <message>
+        <source>Import Theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velisto Theme (*.vltheme);;Theme ZIP (*.zip)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

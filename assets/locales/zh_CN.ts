@@ -202,6 +202,10 @@
         <source>Preparation Bell</source>
         <translation>预备铃</translation>
     </message>
+    <message>
+        <source>Schedule Files</source>
+        <translation>课程表文件</translation>
+    </message>
 </context>
 <context>
     <name>NotificationService</name>
@@ -234,6 +238,17 @@
     <message>
         <source>Class</source>
         <translation>课程</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleManager</name>
+    <message>
+        <source>Schedule file left untouched</source>
+        <translation>课程表文件未被改动</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be read, and no backup copy of it could be made, so it was left as it is. An empty schedule is in use and will not be saved over it.</source>
+        <translation>无法读取“%1”，也无法为它创建备份，因此保留原样未作改动。当前使用的是一个空课程表，它不会覆盖该文件。</translation>
     </message>
 </context>
 <context>
@@ -490,6 +505,41 @@
     </message>
 </context>
 <context>
+    <name>Theme</name>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Velisto Builtin Default Theme</source>
+        <translation>Velisto 内置默认主题</translation>
+    </message>
+    <message>
+        <source>Velisto 1</source>
+        <translation>Velisto 1</translation>
+    </message>
+    <message>
+        <source>Velisto 1 Classic Theme</source>
+        <translation>Velisto 1 经典主题</translation>
+    </message>
+    <message>
+        <source>Windows 10</source>
+        <translation>Windows 10</translation>
+    </message>
+    <message>
+        <source>Windows 10 Fluent 1 Style Theme</source>
+        <translation>Windows 10 Fluent 1 风格主题</translation>
+    </message>
+    <message>
+        <source>Material You</source>
+        <translation>Material You</translation>
+    </message>
+    <message>
+        <source>Material You 3 Style Theme</source>
+        <translation>Material You 3 风格主题</translation>
+    </message>
+</context>
+<context>
     <name>ThemeLoadErrorDialog</name>
     <message>
         <source>Theme error</source>
@@ -526,6 +576,49 @@
     <message>
         <source>OK</source>
         <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeManager</name>
+    <message>
+        <source>Theme archive does not exist: %1</source>
+        <translation>主题包不存在：%1</translation>
+    </message>
+    <message>
+        <source>Theme archive is too large.</source>
+        <translation>主题包过大。</translation>
+    </message>
+    <message>
+        <source>Theme archive is not a valid ZIP file: %1</source>
+        <translation>主题包不是有效的 ZIP 文件：%1</translation>
+    </message>
+    <message>
+        <source>Theme archive contains too many files.</source>
+        <translation>主题包包含的文件过多。</translation>
+    </message>
+    <message>
+        <source>Extracted theme is too large.</source>
+        <translation>解压后的主题过大。</translation>
+    </message>
+    <message>
+        <source>Theme archive has an unsafe compression ratio.</source>
+        <translation>主题包的压缩率不安全。</translation>
+    </message>
+    <message>
+        <source>Theme archive could not be read: %1</source>
+        <translation>无法读取主题包：%1</translation>
+    </message>
+    <message>
+        <source>Theme archive has no usable file name: %1</source>
+        <translation>主题包的文件名不可用：%1</translation>
+    </message>
+    <message>
+        <source>Cannot remove the theme folder %1</source>
+        <translation>无法删除主题文件夹 %1</translation>
+    </message>
+    <message>
+        <source>Theme archive could not be extracted: %1</source>
+        <translation>无法解压主题包：%1</translation>
     </message>
 </context>
 <context>
@@ -812,6 +905,17 @@
     <message>
         <source>Got it</source>
         <translation>知道了</translation>
+    </message>
+</context>
+<context>
+    <name>velisto::ThemeManager</name>
+    <message>
+        <source>Import Theme</source>
+        <translation>导入主题</translation>
+    </message>
+    <message>
+        <source>Velisto Theme (*.vltheme);;Theme ZIP (*.zip)</source>
+        <translation>Velisto 主题 (*.vltheme);;主题 ZIP (*.zip)</translation>
     </message>
 </context>
 </TS>

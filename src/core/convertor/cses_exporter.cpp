@@ -2,6 +2,8 @@
 
 #include "core/convertor/schedule_converter.h"
 #include "core/convertor/schedule_times.h"
+#include "core/schedule/schedule_index.h"
+#include "core/utils/logger.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -116,6 +118,43 @@ private:
     QMap<Key, QList<const Timetable *>> m_buckets;
 };
 
+// A time as CSES writes it ("HH:MM:SS", two digits each), or nothing for a time that does not
+// read as a time of day. An empty time fails the conversion.
+std::optional<QString> cses_time(const QString &time)
+{
+    if (time.isEmpty())
+        return ScheduleTimes::to_cses(time);
+    const int ms = parse_clock_time(time);
+    if (ms < 0)
+        return std::nullopt;
+    const int minutes = ms / 60000;
+    return ScheduleTimes::to_cses(QStringLiteral("%1:%2")
+                                      .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+                                      .arg(minutes % 60, 2, 10, QLatin1Char('0')));
+}
+
+// The days of the week a timeline is written for. CSES knows only days of the week 1 to 7, so a
+// timeline that serves a date alone, and any other day number, is left out with a warning.
+QList<qint64> exported_days(const Timeline &timeline)
+{
+    QList<qint64> days;
+    QList<qint64> left_out;
+    for (qint64 day : timeline.dayOfWeek.value_or(QList<qint64>{}))
+        (day >= 1 && day <= 7 ? days : left_out).append(day);
+    if (days.isEmpty()) {
+        log::warning(QStringLiteral("CSES export leaves out timeline %1: it has no day of the week%2")
+                         .arg(timeline.id,
+                              timeline.date ? QStringLiteral(" (it serves the date %1)").arg(*timeline.date) : QString()));
+    } else if (!left_out.isEmpty()) {
+        QStringList numbers;
+        for (qint64 day : left_out)
+            numbers.append(QString::number(day));
+        log::warning(QStringLiteral("CSES export leaves out the days %1 of timeline %2: days of the week run 1 to 7")
+                         .arg(numbers.join(QStringLiteral(", ")), timeline.id));
+    }
+    return days;
+}
+
 Json subject_object(const Subject &subject)
 {
     Json object = Json::object();
@@ -143,17 +182,25 @@ Json CsesExporter::convert(const ScheduleData &schedule)
 
     Json cses_schedules = Json::array();
     for (const Timeline &timeline : schedule.days) {
+        const QList<qint64> days = exported_days(timeline);
+        if (days.isEmpty())
+            continue;
         const QString week_text = timeline_week_text(timeline.weeks);
         QList<BaseClass> base;
         for (const Entry &entry : timeline.entries) {
             if (entry.type != EntryType::Class)
                 continue;
+            const auto start = cses_time(entry.startTime);
+            const auto end = cses_time(entry.endTime);
+            // Such an entry shows nowhere in the program either.
+            if (!start || !end) {
+                log::warning(QStringLiteral("CSES export leaves out entry %1 of timeline %2: %3 - %4 is not a time range")
+                                 .arg(entry.id, timeline.id, entry.startTime, entry.endTime));
+                continue;
+            }
             const Subject *subject = entry.subjectId ? subjects.value(*entry.subjectId) : nullptr;
-            base.append({entry.id, subject ? subject->name : unnamed, ScheduleTimes::to_cses(entry.startTime),
-                         ScheduleTimes::to_cses(entry.endTime)});
+            base.append({entry.id, subject ? subject->name : unnamed, *start, *end});
         }
-        const QList<qint64> days = timeline.dayOfWeek && !timeline.dayOfWeek->isEmpty() ? *timeline.dayOfWeek
-                                                                                        : QList<qint64>{0};
         for (qint64 day : days) {
             QStringList candidates{week_text};
             if (week_text == ALL && overrides.splits_weeks(day))

@@ -75,10 +75,7 @@ WeekSelection weeks_of(const Json &schedule)
 ScheduleData CsesImporter::convert(const Json &cses)
 {
     ScheduleData data;
-    data.meta.id = generate_id(QStringLiteral("meta"));
-    data.meta.version = 1;
-    data.meta.maxWeekCycle = 2;
-    data.meta.startDate = clock::today().toString(QStringLiteral("yyyy-MM-dd"));
+    data.meta = new_meta(clock::today());
 
     QHash<QString, QString> subject_ids;
     const Json &subjects = list_at(cses, "subjects", QStringLiteral("subjects"));

@@ -5,6 +5,7 @@
 #include "core/platform/file_dialogs.h"
 #include "core/schedule/schedule_manager.h"
 #include "core/utils/atomic_file.h"
+#include "core/utils/free_name.h"
 #include "core/utils/logger.h"
 
 #include <QCoreApplication>
@@ -79,10 +80,13 @@ bool ScheduleIO::import_from(Source source)
     }
 
     try {
-        // A schedule of the same name from an earlier import of this file is replaced.
-        const QString name = chosen.completeBaseName() + (cses ? QStringLiteral(" - CSES") : QStringLiteral(" - VL1"));
-        if (!ScheduleManager::is_valid_name(name))
-            throw ConversionError(QStringLiteral("\"%1\" cannot be used as a schedule name").arg(name));
+        const QString base = chosen.completeBaseName() + (cses ? QStringLiteral(" - CSES") : QStringLiteral(" - VL1"));
+        if (!ScheduleManager::is_valid_name(base))
+            throw ConversionError(QStringLiteral("\"%1\" cannot be used as a schedule name").arg(base));
+        // An earlier import of the same file may have been edited since: it is never replaced.
+        const QString name = files::free_name(m_manager->schedules_dir(), base, QStringLiteral(".json"));
+        if (name != base)
+            log::info(QStringLiteral("A schedule named \"%1\" exists already; importing as \"%2\"").arg(base, name));
         const QString target = m_manager->path_of(name);
         const ScheduleConverter converter =
             cses ? ScheduleConverter::from_cses(file_path) : ScheduleConverter::from_vl1(file_path);

@@ -132,10 +132,7 @@ ScheduleData Vl1Importer::convert(const Json &vl1)
     const Json parts = vl1.contains("part") ? vl1.at("part") : Json::object();
 
     ScheduleData data;
-    data.meta.id = generate_id(QStringLiteral("meta"));
-    data.meta.version = 1;
-    data.meta.maxWeekCycle = 2;
-    data.meta.startDate = clock::today().toString(QStringLiteral("yyyy-MM-dd"));
+    data.meta = new_meta(clock::today());
 
     // One subject per distinct name, in order of first appearance (names compare as written).
     QHash<QString, QString> subject_ids;
@@ -157,20 +154,20 @@ ScheduleData Vl1Importer::convert(const Json &vl1)
     }
 
     const DayBuilder builder(parts, subject_ids);
+    QList<Timeline> weekly;
     for (int day = 0; day < 7; ++day) {
         const std::string key = std::to_string(day);
         if (auto built = builder.build(day, units_for(timeline, key), names_for(schedule, key), WeekSelection::all()))
-            data.days.append(*built);
+            weekly.append(*built);
     }
 
+    QList<Timeline> even;
     bool has_even = has_units(timeline_even, "default");
     for (int day = 0; day < 7 && !has_even; ++day) {
         const std::string key = std::to_string(day);
         has_even = has_units(timeline_even, key) || any_meaningful(names_for(schedule_even, key));
     }
-    if (!has_even)
-        return data;
-    for (int day = 0; day < 7; ++day) {
+    for (int day = 0; day < 7 && has_even; ++day) {
         const std::string key = std::to_string(day);
         // Even-week lessons without an even-week time structure keep the weekly one rather than
         // being dropped.
@@ -178,8 +175,18 @@ ScheduleData Vl1Importer::convert(const Json &vl1)
         if (units.empty())
             units = units_for(timeline, key);
         if (auto built = builder.build(day, units, names_for(schedule_even, key), WeekSelection::number(2)))
-            data.days.append(*built);
+            even.append(*built);
     }
+
+    // The day lookup takes the first timeline that serves a date, so a weekday with an even-week
+    // plan keeps its weekly plan to week 1; on "all" it would hide the even week.
+    for (Timeline &day : weekly) {
+        const bool split = std::any_of(even.begin(), even.end(),
+                                       [&](const Timeline &other) { return other.dayOfWeek == day.dayOfWeek; });
+        if (split)
+            day.weeks = WeekSelection::number(1);
+    }
+    data.days = weekly + even;
     return data;
 }
 

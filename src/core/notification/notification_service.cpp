@@ -6,6 +6,7 @@
 #include "core/notification/notification_manager.h"
 #include "core/platform/file_dialogs.h"
 #include "core/utils/atomic_file.h"
+#include "core/utils/free_name.h"
 #include "core/utils/logger.h"
 
 #include <QCoreApplication>
@@ -291,12 +292,15 @@ bool NotificationService::selectNotificationSound(int level)
         const QString audio_dir = velisto::paths::under(velisto::paths::AUDIO_PATH);
         if (!QDir().mkpath(audio_dir))
             throw std::runtime_error(("cannot create " + audio_dir).toStdString());
-        const QString name = chosen.fileName();
+        QString name = chosen.fileName();
+        // A file picked from assets/audio itself is already in place. Any other file never
+        // replaces one there (a bundled sound, or an earlier pick): it takes the next free name.
+        if (QFileInfo(chosen.absolutePath()).canonicalFilePath() != QFileInfo(audio_dir).canonicalFilePath()) {
+            const QString extension = chosen.suffix().isEmpty() ? QString() : QLatin1Char('.') + chosen.suffix();
+            name = velisto::files::free_name(audio_dir, chosen.completeBaseName(), extension) + extension;
+            copy_with_timestamps(chosen.absoluteFilePath(), QDir(audio_dir).filePath(name));
+        }
         const QString target = QDir(audio_dir).filePath(name);
-        // A file picked from assets/audio itself is already in place; copying it onto itself
-        // would only risk it.
-        if (chosen.canonicalFilePath() != QFileInfo(target).canonicalFilePath())
-            copy_with_timestamps(chosen.absoluteFilePath(), target);
         setLevelSound(level, name);
         velisto::log::debug(QStringLiteral("Copied notification sound from %1 to %2, saved as relative path: %3")
                                 .arg(chosen.absoluteFilePath(), target, name));

@@ -75,9 +75,9 @@ void ClassSwapManager::store(const Json &value)
         log::error(QStringLiteral("[ClassSwap] Failed to store swap data: ") + error);
 }
 
-void ClassSwapManager::announce()
+bool ClassSwapManager::commit(const ScheduleData &schedule)
 {
-    m_schedules.modify(m_schedules.editable_schedule());
+    return schedule == m_schedules.schedule() || m_schedules.modify(schedule);
 }
 
 qint64 ClassSwapManager::clamp_week(qint64 week) const
@@ -181,28 +181,34 @@ bool ClassSwapManager::applyPickerToToday(int dayOfWeek, int weekOfCycle)
                    .arg(weekOfCycle));
     if (dayOfWeek < 1 || dayOfWeek > 7)
         return false;
-    const qint64 week = clamp_week(weekOfCycle);
-    setSwapPickerContext(dayOfWeek, static_cast<int>(week));
+    const int week = static_cast<int>(clamp_week(weekOfCycle));
 
-    ScheduleData &schedule = m_schedules.editable_schedule();
-    if (class_swap::remove_swap_overrides_for(schedule, dayOfWeek, week) > 0)
-        announce();
-    if (class_swap::project_day(schedule, dayOfWeek, week, dayOfWeek, week))
-        announce();
+    ScheduleData schedule = m_schedules.schedule_for_change();
+    class_swap::remove_swap_overrides_for(schedule, dayOfWeek, week);
+    class_swap::project_day(schedule, dayOfWeek, week, dayOfWeek, week);
+    if (!settle(schedule, dayOfWeek, week))
+        return false;
     Q_EMIT updated();
     return true;
 }
 
-bool ClassSwapManager::pin_picker_day(int day, int &week)
+std::optional<ScheduleData> ClassSwapManager::pin_picker_day(int day, int &week)
 {
     if (day < 1 || day > 7) {
         log::warning(QStringLiteral("[ClassSwap] Day of week out of range: %1").arg(day));
-        return false;
+        return std::nullopt;
     }
     week = static_cast<int>(clamp_week(week));
+    ScheduleData schedule = m_schedules.schedule_for_change();
+    class_swap::project_day(schedule, day, week, day, week);
+    return schedule;
+}
+
+bool ClassSwapManager::settle(const ScheduleData &schedule, int day, int week)
+{
+    if (!commit(schedule))
+        return false;
     setSwapPickerContext(day, week);
-    if (class_swap::project_day(m_schedules.editable_schedule(), day, week, day, week))
-        announce();
     return true;
 }
 
@@ -210,25 +216,29 @@ bool ClassSwapManager::swapTwoEntries(const QString &entryIdA, const QString &en
                                       int weekOfCycle)
 {
     int week = weekOfCycle;
-    if (!pin_picker_day(dayOfWeek, week))
+    std::optional<ScheduleData> pinned = pin_picker_day(dayOfWeek, week);
+    if (!pinned)
         return false;
-    ScheduleData &schedule = m_schedules.editable_schedule();
+    ScheduleData &schedule = *pinned;
     const auto a = class_swap::map_entry(schedule, entryIdA, dayOfWeek, week, dayOfWeek, week);
     const auto b = class_swap::map_entry(schedule, entryIdB, dayOfWeek, week, dayOfWeek, week);
     if (!a || !b) {
         log::warning(QStringLiteral("[ClassSwap] Cannot map selected entries to today's temporary schedule"));
+        settle(schedule, dayOfWeek, week);
         return false;
     }
     const auto values_a = class_swap::effective_values(schedule, *a, dayOfWeek, week);
     const auto values_b = class_swap::effective_values(schedule, *b, dayOfWeek, week);
     if (!values_a || !values_b) {
         log::warning(QStringLiteral("Cannot swap: one of the entries not found"));
+        settle(schedule, dayOfWeek, week);
         return false;
     }
     const WeekSelection weeks = class_swap::swap_weeks(schedule, week);
     class_swap::set_swap_override(schedule, *a, dayOfWeek, weeks, values_b->subject_id, values_b->title);
     class_swap::set_swap_override(schedule, *b, dayOfWeek, weeks, values_a->subject_id, values_a->title);
-    announce();
+    if (!settle(schedule, dayOfWeek, week))
+        return false;
 
     m_records.push_back(
         class_swap::make_record(QStringLiteral("swap"), *a, *b, values_a->subject_id, values_b->subject_id));
@@ -242,19 +252,22 @@ bool ClassSwapManager::replaceEntry(const QString &entryId, const QString &newSu
                                     int weekOfCycle)
 {
     int week = weekOfCycle;
-    if (!pin_picker_day(dayOfWeek, week))
+    std::optional<ScheduleData> pinned = pin_picker_day(dayOfWeek, week);
+    if (!pinned)
         return false;
-    ScheduleData &schedule = m_schedules.editable_schedule();
+    ScheduleData &schedule = *pinned;
     const auto mapped = class_swap::map_entry(schedule, entryId, dayOfWeek, week, dayOfWeek, week);
     if (!mapped) {
         log::warning(QStringLiteral("[ClassSwap] Cannot map selected entry to today's temporary schedule"));
+        settle(schedule, dayOfWeek, week);
         return false;
     }
     const auto values = class_swap::effective_values(schedule, *mapped, dayOfWeek, week);
     const QString old_subject = values ? values->subject_id : QString();
     class_swap::set_swap_override(schedule, *mapped, dayOfWeek, class_swap::swap_weeks(schedule, week), newSubjectId,
                                   QString());
-    announce();
+    if (!settle(schedule, dayOfWeek, week))
+        return false;
 
     m_records.push_back(class_swap::make_record(QStringLiteral("replace"), *mapped, QString(), old_subject, newSubjectId));
     saveSwapRecords();
@@ -320,8 +333,8 @@ void ClassSwapManager::rebuild_overrides(qint64 day, qint64 week)
 {
     if (m_records.empty())
         return;
-    clean_up_swap_overrides();
-    ScheduleData &schedule = m_schedules.editable_schedule();
+    ScheduleData schedule = m_schedules.schedule_for_change();
+    class_swap::remove_swap_overrides(schedule);
     const WeekSelection weeks = class_swap::swap_weeks(schedule, week);
 
     const auto give = [&](const Json &record, const QString &entry_id, const QString &subject_id) {
@@ -341,21 +354,26 @@ void ClassSwapManager::rebuild_overrides(qint64 day, qint64 week)
         if (type == QLatin1String("swap"))
             give(record, json::string_or(record, "entry_b"), json::string_or(record, "old_subject"));
     }
-    announce();
+    commit(schedule);
 }
 
-void ClassSwapManager::clean_up_swap_overrides()
+bool ClassSwapManager::clean_up_swap_overrides()
 {
-    const qsizetype removed = class_swap::remove_swap_overrides(m_schedules.editable_schedule());
+    ScheduleData schedule = m_schedules.schedule_for_change();
+    const qsizetype removed = class_swap::remove_swap_overrides(schedule);
     if (removed == 0)
-        return;
-    announce();
+        return true;
+    if (!commit(schedule))
+        return false;
     log::info(QStringLiteral("Cleaned up %1 swap overrides").arg(removed));
+    return true;
 }
 
 void ClassSwapManager::discardTodaySwaps()
 {
-    clean_up_swap_overrides();
+    // Records without their overrides would tell of swaps that still show.
+    if (!clean_up_swap_overrides())
+        return;
     m_records = Json::array();
     m_date.clear();
     store(Json::object());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/schedule/schedule_data.h"
 #include "core/utils/json_value.h"
 
 #include <QObject>
@@ -18,6 +19,10 @@ class ScheduleManager;
 // context). The changes are swap overrides (ids "swap_...") in the schedule in use; the records of
 // today's swaps and the picker context are kept under schedule.class_swap, so a restart on the same
 // day rebuilds them and the first start of a later day drops them.
+//
+// Every operation changes a copy of the manager's schedule and hands it in through
+// ScheduleManager::modify(); while the manager is read-only the schedule is not changed and the
+// operation fails.
 //
 // Days of the week run 1 (Monday) to 7, weeks of the cycle 1 to the cycle length. "Today" is the
 // date of velisto::clock.
@@ -62,10 +67,14 @@ private:
     [[nodiscard]] json::Json stored() const;
     void store(const json::Json &value);
     [[nodiscard]] qint64 clamp_week(qint64 week) const;
-    // Pins the picker's timeline after setting the context; false when the day is out of range.
-    bool pin_picker_day(int day, int &week);
-    void announce();
-    void clean_up_swap_overrides();
+    // A copy of the schedule with the picker's timeline pinned; nothing when the day is out of
+    // range. The week is clamped.
+    std::optional<ScheduleData> pin_picker_day(int day, int &week);
+    // Hands a changed copy to the schedule manager; true when it is in force (or was unchanged).
+    bool commit(const ScheduleData &schedule);
+    // Commits and, once the schedule is in force, sets the picker context to (day, week).
+    bool settle(const ScheduleData &schedule, int day, int week);
+    bool clean_up_swap_overrides();
     void rebuild_overrides(qint64 day, qint64 week);
 
     config::ConfigManager &m_configs;

@@ -453,13 +453,20 @@ QByteArray schedule_file_text(const ScheduleData &schedule)
     return json::dump(schedule_to_json(schedule));
 }
 
+MetaInfo new_meta(const QDate &start_date)
+{
+    MetaInfo meta;
+    meta.id = generate_id(QStringLiteral("meta"));
+    meta.version = 1;
+    meta.maxWeekCycle = 2;
+    meta.startDate = start_date.toString(QStringLiteral("yyyy-MM-dd"));
+    return meta;
+}
+
 ScheduleData new_empty_schedule()
 {
     ScheduleData schedule;
-    schedule.meta.id = generate_id(QStringLiteral("meta"));
-    schedule.meta.version = 1;
-    schedule.meta.maxWeekCycle = 2;
-    schedule.meta.startDate = QDate(clock::today().year(), 9, 1).toString(QStringLiteral("yyyy-MM-dd"));
+    schedule.meta = new_meta(QDate(clock::today().year(), 9, 1));
     schedule.subjects = get_default_subjects();
     return schedule;
 }

@@ -2,6 +2,7 @@
 
 #include "core/utils/json_value.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 
@@ -149,6 +150,9 @@ void from_json(const json::Json &in, ScheduleData &schedule);
 // The exact text of a schedule file (4-space indent, non-ASCII as is).
 [[nodiscard]] QByteArray schedule_file_text(const ScheduleData &schedule);
 
+// The meta record of a schedule made here (new, or converted from another format): a fresh id,
+// version 1 and a cycle of 2 weeks from `start_date`.
+[[nodiscard]] MetaInfo new_meta(const QDate &start_date);
 // A new, empty schedule: fresh meta id, version 1, a cycle of 2 weeks starting on the 1st of
 // September of the current year, the default subjects, no timelines and no overrides.
 [[nodiscard]] ScheduleData new_empty_schedule();

@@ -28,35 +28,37 @@ std::optional<EntryType> accepted_type(const QString &name)
 ScheduleEditor::ScheduleEditor(ScheduleManager &manager, QObject *parent)
     : QObject(parent)
     , m_manager(manager)
-    , m_schedule(&manager.editable_schedule())
+    , m_schedule(manager.schedule())
     , m_file_name(QFileInfo(manager.schedule_path()).completeBaseName())
 {
     m_push_timer.setSingleShot(true);
     m_push_timer.setInterval(PUSH_DELAY_MS);
     connect(&m_push_timer, &QTimer::timeout, this, &ScheduleEditor::push);
-    m_snapshots.rebuild(*m_schedule);
+    m_snapshots.rebuild(m_schedule);
     connect(this, &ScheduleEditor::updated, this, &ScheduleEditor::mark_dirty);
     connect(&m_manager, &ScheduleManager::scheduleSwitched, this, &ScheduleEditor::refresh);
+    connect(&m_manager, &ScheduleManager::pendingEditsRequested, this, &ScheduleEditor::push_now_if_pending);
+    connect(&m_manager, &ScheduleManager::scheduleModified, this, &ScheduleEditor::follow_manager);
 }
 
 QVariant ScheduleEditor::meta() const
 {
-    return serialised(m_schedule->meta);
+    return serialised(m_schedule.meta);
 }
 
 QVariantList ScheduleEditor::subjects() const
 {
-    return serialised_list(m_schedule->subjects);
+    return serialised_list(m_schedule.subjects);
 }
 
 QVariantList ScheduleEditor::overrides() const
 {
-    return serialised_list(m_schedule->overrides);
+    return serialised_list(m_schedule.overrides);
 }
 
 QVariant ScheduleEditor::scheduleData() const
 {
-    return serialised(*m_schedule);
+    return serialised(m_schedule);
 }
 
 QVariant ScheduleEditor::path() const
@@ -67,9 +69,9 @@ QVariant ScheduleEditor::path() const
 void ScheduleEditor::refresh()
 {
     m_push_timer.stop();
-    m_schedule = &m_manager.editable_schedule();
+    m_schedule = m_manager.schedule();
     m_file_name = QFileInfo(m_manager.schedule_path()).completeBaseName();
-    m_snapshots.rebuild(*m_schedule);
+    m_snapshots.rebuild(m_schedule);
 
     if (m_dirty) {
         m_dirty = false;
@@ -98,7 +100,46 @@ void ScheduleEditor::mark_dirty()
 
 void ScheduleEditor::push()
 {
-    m_manager.modify(*m_schedule);
+    if (!m_manager.modify(m_schedule))
+        follow_manager();
+}
+
+void ScheduleEditor::push_now_if_pending()
+{
+    if (!m_push_timer.isActive())
+        return;
+    m_push_timer.stop();
+    push();
+}
+
+void ScheduleEditor::follow_manager()
+{
+    const ScheduleData &current = m_manager.schedule();
+    if (current == m_schedule)
+        return;
+    // The manager's schedule is the one in force; an edit still waiting for its push would undo it.
+    m_push_timer.stop();
+    const bool subjects = current.subjects != m_schedule.subjects;
+    const bool days = current.days != m_schedule.days;
+    const bool overrides = current.overrides != m_schedule.overrides;
+    const bool meta = current.meta != m_schedule.meta;
+    m_schedule = current;
+
+    m_suppress_dirty = true;
+    Q_EMIT updated();
+    m_suppress_dirty = false;
+    if (subjects)
+        Q_EMIT subjectsChanged();
+    if (days) {
+        m_snapshots.rebuild(m_schedule);
+        m_snapshots.bump_revision();
+        Q_EMIT daysChanged();
+        Q_EMIT entriesChanged();
+    }
+    if (meta)
+        Q_EMIT metaChanged();
+    if (overrides)
+        Q_EMIT overridesChanged();
 }
 
 void ScheduleEditor::markSaved()
@@ -120,7 +161,7 @@ void ScheduleEditor::announce_subjects()
 
 void ScheduleEditor::announce_days()
 {
-    m_snapshots.rebuild(*m_schedule);
+    m_snapshots.rebuild(m_schedule);
     m_snapshots.bump_revision();
     Q_EMIT daysChanged();
     Q_EMIT entriesChanged();
@@ -129,7 +170,7 @@ void ScheduleEditor::announce_days()
 
 void ScheduleEditor::announce_entries(const QString &day_id)
 {
-    m_snapshots.refresh_day(*m_schedule, day_id);
+    m_snapshots.refresh_day(m_schedule, day_id);
     Q_EMIT entriesChanged();
     Q_EMIT updated();
 }
@@ -159,7 +200,7 @@ QString ScheduleEditor::addSubject(const QString &name, const QString &teacher, 
     subject.color = text_or_absent(color);
     subject.location = text_or_absent(location);
     subject.isLocalClassroom = isLocalClassroom;
-    m_schedule->subjects.append(subject);
+    m_schedule.subjects.append(subject);
     announce_subjects();
     return subject.id;
 }
@@ -168,7 +209,7 @@ void ScheduleEditor::updateSubject(const QString &subjectId, const QString &name
                                    const QString &teacher, const QString &icon, const QString &color,
                                    const QString &location, bool isLocalClassroom)
 {
-    for (Subject &subject : m_schedule->subjects) {
+    for (Subject &subject : m_schedule.subjects) {
         if (subject.id != subjectId)
             continue;
         Subject changed = subject;
@@ -191,16 +232,16 @@ void ScheduleEditor::updateSubject(const QString &subjectId, const QString &name
 
 void ScheduleEditor::removeSubject(const QString &subjectId)
 {
-    auto &subjects = m_schedule->subjects;
+    auto &subjects = m_schedule.subjects;
     const auto found =
         std::find_if(subjects.begin(), subjects.end(), [&](const Subject &subject) { return subject.id == subjectId; });
     if (found == subjects.end())
         return;
-    for (Timeline &day : m_schedule->days)
+    for (Timeline &day : m_schedule.days)
         day.entries.removeIf([&](const Entry &entry) { return entry.subjectId == subjectId; });
     subjects.erase(found);
 
-    m_snapshots.rebuild_entries(*m_schedule);
+    m_snapshots.rebuild_entries(m_schedule);
     Q_EMIT entriesChanged();
     Q_EMIT updated();
     Q_EMIT subjectsChanged();
@@ -208,7 +249,7 @@ void ScheduleEditor::removeSubject(const QString &subjectId)
 
 QVariant ScheduleEditor::getSubject(const QString &subjectId) const
 {
-    for (const Subject &subject : m_schedule->subjects) {
+    for (const Subject &subject : m_schedule.subjects) {
         if (subject.id == subjectId)
             return serialised(subject);
     }
@@ -217,7 +258,7 @@ QVariant ScheduleEditor::getSubject(const QString &subjectId) const
 
 QString ScheduleEditor::subjectNameById(const QString &subjectId) const
 {
-    for (const Subject &subject : m_schedule->subjects) {
+    for (const Subject &subject : m_schedule.subjects) {
         if (subject.id == subjectId)
             return subject.name;
     }
@@ -226,7 +267,7 @@ QString ScheduleEditor::subjectNameById(const QString &subjectId) const
 
 bool ScheduleEditor::restoreDefaultSubjects()
 {
-    m_schedule->subjects = get_default_subjects();
+    m_schedule.subjects = get_default_subjects();
     announce_subjects();
     return true;
 }
@@ -240,7 +281,7 @@ QString ScheduleEditor::addDay(const QVariant &daysOfWeek, const QVariant &weeks
     day.dayOfWeek = qml_day_list_or_null(daysOfWeek);
     day.weeks = qml_weeks(weeks);
     day.date = text_or_absent(date);
-    m_schedule->days.append(day);
+    m_schedule.days.append(day);
     announce_days();
     return day.id;
 }
@@ -248,7 +289,7 @@ QString ScheduleEditor::addDay(const QVariant &daysOfWeek, const QVariant &weeks
 void ScheduleEditor::updateDay(const QString &dayId, const QVariant &daysOfWeek, const QVariant &weeks,
                                const QString &date)
 {
-    Timeline *day = find_day(*m_schedule, dayId);
+    Timeline *day = find_day(m_schedule, dayId);
     if (!day)
         return;
     day->dayOfWeek = qml_day_list_or_null(daysOfWeek);
@@ -260,7 +301,7 @@ void ScheduleEditor::updateDay(const QString &dayId, const QVariant &daysOfWeek,
 
 void ScheduleEditor::removeDay(const QString &dayId)
 {
-    const qsizetype removed = m_schedule->days.removeIf([&](const Timeline &day) { return day.id == dayId; });
+    const qsizetype removed = m_schedule.days.removeIf([&](const Timeline &day) { return day.id == dayId; });
     if (removed == 0) {
         log::warning(QStringLiteral("Day: %1 not found").arg(dayId));
         return;
@@ -270,7 +311,7 @@ void ScheduleEditor::removeDay(const QString &dayId)
 
 QString ScheduleEditor::duplicateDay(const QString &dayId)
 {
-    const Timeline *source = find_day(*m_schedule, dayId);
+    const Timeline *source = find_day(m_schedule, dayId);
     if (!source) {
         log::warning(QStringLiteral("Day to duplicate not found: %1").arg(dayId));
         return {};
@@ -279,14 +320,14 @@ QString ScheduleEditor::duplicateDay(const QString &dayId)
     copy.id = generate_id(QStringLiteral("day"));
     for (Entry &entry : copy.entries)
         entry.id = generate_id(QStringLiteral("entry"));
-    m_schedule->days.append(copy);
+    m_schedule.days.append(copy);
     announce_days();
     return copy.id;
 }
 
 QVariant ScheduleEditor::getDay(const QString &dayId) const
 {
-    if (const Timeline *day = find_day(*m_schedule, dayId))
+    if (const Timeline *day = find_day(m_schedule, dayId))
         return serialised(*day);
     return QVariant::fromValue(nullptr);
 }
@@ -296,7 +337,7 @@ QVariant ScheduleEditor::getDay(const QString &dayId) const
 QString ScheduleEditor::addEntry(const QString &dayId, const QString &entryType, const QString &startTime,
                                  const QString &endTime, const QString &subjectId, const QString &title)
 {
-    Timeline *day = find_day(*m_schedule, dayId);
+    Timeline *day = find_day(m_schedule, dayId);
     if (!day)
         return {};
     const auto type = accepted_type(entryType);
@@ -322,7 +363,7 @@ QString ScheduleEditor::addEntry(const QString &dayId, const QString &entryType,
 void ScheduleEditor::updateEntry(const QString &entryId, const QString &entryType, const QString &startTime,
                                  const QString &endTime, const QString &subjectId, const QString &title)
 {
-    const auto [day, position] = find_entry(*m_schedule, entryId);
+    const auto [day, position] = find_entry(m_schedule, entryId);
     if (!day) {
         log::warning(QStringLiteral("Entry: %1 not found").arg(entryId));
         return;
@@ -352,7 +393,7 @@ void ScheduleEditor::updateEntry(const QString &entryId, const QString &entryTyp
 
 void ScheduleEditor::removeEntry(const QString &entryId)
 {
-    const auto [day, position] = find_entry(*m_schedule, entryId);
+    const auto [day, position] = find_entry(m_schedule, entryId);
     if (!day)
         return;
     day->entries.removeAt(position);
@@ -361,7 +402,7 @@ void ScheduleEditor::removeEntry(const QString &entryId)
 
 QVariant ScheduleEditor::getEntry(const QString &entryId) const
 {
-    if (const Entry *entry = find_entry(std::as_const(*m_schedule), entryId))
+    if (const Entry *entry = find_entry(std::as_const(m_schedule), entryId))
         return serialised(*entry);
     return QVariant::fromValue(nullptr);
 }
@@ -372,7 +413,7 @@ QString ScheduleEditor::findOverride(const QString &entryId, const QVariant &day
 {
     const auto days = qml_day_list_or_null(daysOfWeek);
     const WeekSelection selection = qml_weeks(weeks);
-    for (const Timetable &item : m_schedule->overrides) {
+    for (const Timetable &item : m_schedule.overrides) {
         if (item.entryId == entryId && item.dayOfWeek == days && item.weeks == selection)
             return item.id;
     }
@@ -389,14 +430,14 @@ bool ScheduleEditor::addOverride(const QString &entryId, const QVariant &daysOfW
     item.weeks = qml_weeks(weeks);
     item.subjectId = text_or_absent(subjectId);
     item.title = text_or_absent(title);
-    m_schedule->overrides.append(item);
+    m_schedule.overrides.append(item);
     announce_overrides();
     return true;
 }
 
 bool ScheduleEditor::updateOverride(const QString &overrideId, const QString &subjectId, const QString &title)
 {
-    Timetable *item = find_override(*m_schedule, overrideId);
+    Timetable *item = find_override(m_schedule, overrideId);
     if (!item)
         return false;
     item->subjectId = subjectId;
@@ -407,7 +448,7 @@ bool ScheduleEditor::updateOverride(const QString &overrideId, const QString &su
 
 bool ScheduleEditor::removeOverride(const QString &overrideId)
 {
-    if (m_schedule->overrides.removeIf([&](const Timetable &item) { return item.id == overrideId; }) == 0)
+    if (m_schedule.overrides.removeIf([&](const Timetable &item) { return item.id == overrideId; }) == 0)
         return false;
     announce_overrides();
     return true;
@@ -415,10 +456,10 @@ bool ScheduleEditor::removeOverride(const QString &overrideId)
 
 QVariant ScheduleEditor::getEntryOverride(const QString &entryId, int week, int dayOfWeek) const
 {
-    const Entry *stored = find_entry(std::as_const(*m_schedule), entryId);
+    const Entry *stored = find_entry(std::as_const(m_schedule), entryId);
     if (!stored)
         return QVariant::fromValue(nullptr);
-    const Entry result = entry_for_week(*stored, m_schedule->overrides, week, dayOfWeek, m_schedule->meta.maxWeekCycle);
+    const Entry result = entry_for_week(*stored, m_schedule.overrides, week, dayOfWeek, m_schedule.meta.maxWeekCycle);
     return serialised(result);
 }
 
@@ -430,26 +471,26 @@ bool ScheduleEditor::setStartDate(const QString &date)
         log::warning(QStringLiteral("Invalid date format: %1").arg(date));
         return false;
     }
-    m_schedule->meta.startDate = date;
+    m_schedule.meta.startDate = date;
     announce_meta();
     return true;
 }
 
 QString ScheduleEditor::getStartDate() const
 {
-    return m_schedule->meta.startDate;
+    return m_schedule.meta.startDate;
 }
 
 bool ScheduleEditor::setMaxWeekCycle(int maxWeekCycle)
 {
-    m_schedule->meta.maxWeekCycle = maxWeekCycle;
+    m_schedule.meta.maxWeekCycle = maxWeekCycle;
     announce_meta();
     return true;
 }
 
 int ScheduleEditor::getMaxWeekCycle() const
 {
-    return static_cast<int>(m_schedule->meta.maxWeekCycle);
+    return static_cast<int>(m_schedule.meta.maxWeekCycle);
 }
 
 bool ScheduleEditor::setTimelineSettings(const QString &date, int maxWeekCycle)
@@ -462,7 +503,7 @@ bool ScheduleEditor::setTimelineSettings(const QString &date, int maxWeekCycle)
         log::warning(QStringLiteral("Invalid schedule meta data or max week cycle."));
         return false;
     }
-    MetaInfo &meta = m_schedule->meta;
+    MetaInfo &meta = m_schedule.meta;
     if (meta.startDate == date && meta.maxWeekCycle == maxWeekCycle)
         return true;
     meta.startDate = date;

@@ -12,10 +12,12 @@ namespace velisto {
 
 class ScheduleManager;
 
-// The QML face of the schedule editor window. It edits the schedule manager's own schedule object
-// in place (so a save always writes every edit), keeps serialised snapshots of the days for QML,
-// tracks unsaved changes and hands the schedule to the manager 100 ms after the last edit so the
-// live runtime follows.
+// The QML face of the schedule editor window. It edits its own copy of the schedule manager's
+// schedule, keeps serialised snapshots of the days for QML, tracks unsaved changes and hands the
+// copy to the manager's modify() 100 ms after the last edit, so the live runtime follows; a save,
+// or a copy the manager hands out for another change, takes a waiting edit in at once. A push that
+// the manager refuses (read-only) puts the editor back on the manager's schedule, and a change that
+// reaches the manager from elsewhere (class swaps, plugins) is taken over.
 //
 // Every successful edit ends with a fixed sequence of argument-less signals; `updated` is the one
 // that marks the editor dirty. Day-level edits rebuild both snapshots; entry edits re-serialise only
@@ -60,6 +62,8 @@ public:
     [[nodiscard]] QVariant filename() const { return m_file_name; }
     [[nodiscard]] bool dirty() const { return m_dirty; }
     [[nodiscard]] bool push_pending() const { return m_push_timer.isActive(); }
+    // The schedule as edited, which the manager holds too once the push has happened.
+    [[nodiscard]] const ScheduleData &schedule() const { return m_schedule; }
 
     // Adopts the manager's schedule after a switch (connected to scheduleSwitched).
     void refresh();
@@ -117,6 +121,10 @@ Q_SIGNALS:
 private:
     void mark_dirty();
     void push();
+    void push_now_if_pending();
+    // Takes over the manager's schedule when it differs from the copy, announcing what changed;
+    // the dirty state is left as it is.
+    void follow_manager();
 
     void announce_subjects();
     void announce_days();
@@ -126,7 +134,7 @@ private:
 
 
     ScheduleManager &m_manager;
-    ScheduleData *m_schedule;
+    ScheduleData m_schedule;
     QString m_file_name;
     bool m_dirty = false;
     bool m_suppress_dirty = false;

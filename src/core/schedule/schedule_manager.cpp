@@ -2,12 +2,15 @@
 
 #include "core/config/config_manager.h"
 #include "core/directories/paths.h"
+#include "core/notification/notification_manager.h"
+#include "core/notification/notification_provider.h"
 #include "core/platform/desktop_services.h"
 #include "core/platform/file_dialogs.h"
 #include "core/schedule/class_swap_records.h"
 #include "core/schedule/schedule_parser.h"
 #include "core/utils/atomic_file.h"
 #include "core/utils/clock.h"
+#include "core/utils/free_name.h"
 #include "core/utils/json_variant.h"
 #include "core/utils/logger.h"
 
@@ -15,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 #include <QUrl>
 
 #include <utility>
@@ -25,12 +29,18 @@ namespace {
 
 const QString CURRENT_SCHEDULE_KEY = QStringLiteral("schedule.current_schedule");
 const QString EXTENSION = QStringLiteral(".json");
+const QString FILE_NOTICES_ID = QStringLiteral("com.velisto.schedule.files");
 
 // Byte-exact copy that never leaves half a target behind.
 bool copy_file(const QString &from, const QString &to, QString *error)
 {
     const auto bytes = files::read_all(from, error);
     return bytes && files::write_atomic(to, *bytes, error);
+}
+
+QString absolute(const QString &path)
+{
+    return QFileInfo(path).absoluteFilePath();
 }
 
 } // namespace
@@ -116,6 +126,9 @@ bool ScheduleManager::load(const QString &name, bool force)
     m_schedule_path = path_of(name);
     m_current_name = name;
     m_configs.assign(CURRENT_SCHEDULE_KEY, json::std_str(name));
+    // A file kept back at an earlier load is looked at anew.
+    if (absolute(m_schedule_path) == m_kept_path)
+        m_kept_path.clear();
 
     ScheduleParser parser(m_schedule_path);
     if (auto loaded = parser.load()) {
@@ -124,20 +137,56 @@ bool ScheduleManager::load(const QString &name, bool force)
     } else if (parser.failure() == ScheduleParser::Failure::NotFound) {
         log::warning(QStringLiteral("Schedule file not found, creating a new one..."));
         m_schedule = new_empty_schedule();
-        save();
+        write_file(m_schedule_path);
     } else {
         log::error(QStringLiteral("Failed to load schedule: ") + parser.error());
-        if (QFileInfo::exists(m_schedule_path))
-            back_up_unreadable(m_schedule_path);
         m_schedule = new_empty_schedule();
-        save();
+        if (QFileInfo::exists(m_schedule_path) && !back_up_unreadable(m_schedule_path)) {
+            m_kept_path = absolute(m_schedule_path);
+            report_kept_file(m_schedule_path);
+            return false;
+        }
+        write_file(m_schedule_path);
         return false;
     }
     announce_switch();
     return true;
 }
 
-void ScheduleManager::back_up_unreadable(const QString &path)
+void ScheduleManager::report_kept_file(const QString &path)
+{
+    log::error(QStringLiteral("The unreadable schedule file %1 could not be backed up and is left as it is; an empty "
+                              "schedule is in use and is not saved over it")
+                   .arg(path));
+    NotificationManager *notifications = NotificationManager::application_manager();
+    if (!notifications)
+        return;
+    if (!m_file_notices)
+        m_file_notices = new NotificationProvider(FILE_NOTICES_ID,
+                                                  QCoreApplication::translate("NotificationProviders", "Schedule Files"),
+                                                  QStringLiteral("ic_fluent_calendar_cancel_20_regular"), true,
+                                                  notifications, this);
+    notification::NotificationData notice;
+    notice.provider_id = FILE_NOTICES_ID;
+    notice.level = notification::WARNING;
+    notice.title = QCoreApplication::translate("ScheduleManager", "Schedule file left untouched");
+    notice.message = QCoreApplication::translate("ScheduleManager",
+                                                 "\"%1\" could not be read, and no backup copy of it could be made, so "
+                                                 "it was left as it is. An empty schedule is in use and will not be "
+                                                 "saved over it.")
+                         .arg(QFileInfo(path).fileName());
+    notice.icon = m_file_notices->icon();
+    // Whether the file was touched matters more than the usual switches: it always goes to the
+    // tray as well. At start-up the tray comes after the schedule, so it is sent from the event loop.
+    notification::NotificationProviderConfig config = m_file_notices->get_config();
+    config.use_system_notify = true;
+    QTimer::singleShot(0, m_file_notices, [provider = m_file_notices, notice, config] {
+        if (NotificationManager *manager = provider->manager())
+            manager->dispatch(notice, config);
+    });
+}
+
+bool ScheduleManager::back_up_unreadable(const QString &path)
 {
     const QDir backup_dir(QDir(m_schedules_dir).filePath(QStringLiteral("backup")));
     const QString stamp = clock::now().toString(QStringLiteral("yyyyMMdd_HHmmss"));
@@ -148,8 +197,15 @@ void ScheduleManager::back_up_unreadable(const QString &path)
 
     log::info(QStringLiteral("Original schedule backed up to ") + QFileInfo(target).fileName());
     QString error;
-    if (!QDir().mkpath(backup_dir.path()) || !copy_file(path, target, &error))
+    if (!QDir().mkpath(backup_dir.path())) {
+        log::error(QStringLiteral("Error saving schedule: cannot create the folder ") + backup_dir.path());
+        return false;
+    }
+    if (!copy_file(path, target, &error)) {
         log::error(QStringLiteral("Error saving schedule: ") + error);
+        return false;
+    }
+    return true;
 }
 
 bool ScheduleManager::reload()
@@ -157,6 +213,12 @@ bool ScheduleManager::reload()
     if (!m_current_name)
         return false;
     return load(*m_current_name, true);
+}
+
+ScheduleData ScheduleManager::schedule_for_change()
+{
+    Q_EMIT pendingEditsRequested();
+    return m_schedule;
 }
 
 bool ScheduleManager::modify(const ScheduleData &schedule)
@@ -188,7 +250,18 @@ bool ScheduleManager::modify_by_dict(const QVariantMap &map)
 
 bool ScheduleManager::save(const QString &path)
 {
-    const QString target = path.isEmpty() ? m_schedule_path : path;
+    Q_EMIT pendingEditsRequested();
+    return write_file(path.isEmpty() ? m_schedule_path : path);
+}
+
+bool ScheduleManager::write_file(const QString &target)
+{
+    if (!m_kept_path.isEmpty() && absolute(target) == m_kept_path) {
+        log::error(QStringLiteral("Error saving schedule: %1 holds an unreadable schedule that could not be backed "
+                                  "up; it is not written over")
+                       .arg(target));
+        return false;
+    }
     QString error;
     // Today's class swaps live in the schedule in use only; the records rebuild them after a restart.
     if (!files::write_atomic(target, schedule_file_text(class_swap::without_swap_overrides(m_schedule)), &error)) {
@@ -297,6 +370,8 @@ bool ScheduleManager::rename(const QString &old_name, const QString &new_name)
         return false;
     }
     log::success(QStringLiteral("Schedule renamed: %1 -> %2").arg(old_name, new_name));
+    if (absolute(from) == m_kept_path)
+        m_kept_path = absolute(to);
 
     if (m_current_name == old_name) {
         m_current_name = new_name;
@@ -314,7 +389,7 @@ bool ScheduleManager::adopt(const ScheduleData &schedule, const QString &name)
     ScheduleData previous = std::exchange(m_schedule, schedule);
     std::optional<QString> previous_name = std::exchange(m_current_name, name);
     QString previous_path = std::exchange(m_schedule_path, path_of(name));
-    if (!save()) {
+    if (!write_file(m_schedule_path)) {
         m_schedule = std::move(previous);
         m_current_name = std::move(previous_name);
         m_schedule_path = std::move(previous_path);
@@ -356,12 +431,10 @@ bool ScheduleManager::importSchedule()
     }
 
     // A file from elsewhere never replaces another schedule of the same name: it gets a free name.
-    const QString own_copy = QFileInfo(path_of(name)).absoluteFilePath();
-    if (QFileInfo::exists(own_copy) && own_copy != source.absoluteFilePath()) {
-        const QString base = name;
-        for (int n = 2; QFileInfo::exists(path_of(name)); ++n)
-            name = QStringLiteral("%1 (%2)").arg(base).arg(n);
-        log::info(QStringLiteral("A schedule named \"%1\" exists already; importing as \"%2\"").arg(base, name));
+    if (absolute(path_of(name)) != source.absoluteFilePath()) {
+        const QString base = std::exchange(name, files::free_name(m_schedules_dir, name, EXTENSION));
+        if (name != base)
+            log::info(QStringLiteral("A schedule named \"%1\" exists already; importing as \"%2\"").arg(base, name));
     }
 
     const QString target = path_of(name);

@@ -15,12 +15,21 @@ namespace velisto::platform {
 class DesktopServices;
 class FileDialogs;
 } // namespace velisto::platform
+class NotificationProvider;
 
 namespace velisto {
 
 // Owns the schedule in use and the folder of schedule files (configs/schedules): loading with the
 // recovery of missing and unreadable files, saving, and the file operations of the schedule list.
 // Every switch emits scheduleSwitched then scheduleModified; every accepted change scheduleModified.
+//
+// Changes from the backend (the editor, class swaps, plugins) work on their own copy and come in
+// only through modify(), which the read-only switch refuses; loading, switching, saving and the
+// file operations are not affected by it.
+//
+// An unreadable file is replaced by an empty schedule only after a byte copy of it was kept in
+// backup/. When that copy fails, the file is left as it is: the empty schedule lives in memory only,
+// no save writes over the file, and the log and a system notification say so.
 //
 // Names are file names without ".json" and must stay bare file names in the folder: operations
 // given an empty name, "." / "..", or a name with a folder part refuse it with a warning.
@@ -42,9 +51,9 @@ public:
 
     [[nodiscard]] const QString &schedules_dir() const { return m_schedules_dir; }
     [[nodiscard]] const ScheduleData &schedule() const { return m_schedule; }
-    // The schedule in use itself, for the editor and the class swaps, which change it in place and
-    // then announce it through modify(); a save writes their edits even before that announcement.
-    [[nodiscard]] ScheduleData &editable_schedule() { return m_schedule; }
+    // A copy of the schedule in use to change and hand back through modify(). Edits not yet
+    // handed in (pendingEditsRequested) are collected first, so the copy holds them.
+    [[nodiscard]] ScheduleData schedule_for_change();
     [[nodiscard]] const std::optional<QString> &current_schedule_name() const { return m_current_name; }
     [[nodiscard]] const QString &schedule_path() const { return m_schedule_path; }
     [[nodiscard]] QString path_of(const QString &name) const;
@@ -66,7 +75,8 @@ public:
 
     Q_INVOKABLE bool load(const QString &name, bool force = false);
     Q_INVOKABLE bool reload();
-    // Writes the schedule in use to its file, or to `path` when given.
+    // Writes the schedule in use to its file, or to `path` when given; pending edits are collected
+    // first. Refused for an unreadable file that could not be backed up.
     Q_INVOKABLE bool save(const QString &path = QString());
     Q_INVOKABLE QVariantList schedules() const;
     Q_INVOKABLE bool add(const QString &name);
@@ -84,11 +94,18 @@ Q_SIGNALS:
     void initialized();
     void scheduleSwitched(const velisto::ScheduleData &schedule);
     void scheduleModified(const velisto::ScheduleData &schedule);
+    // Before a save and before a copy is handed out for a change: whoever holds edits not yet
+    // handed in (the editor between an edit and its push) hands them in through modify() now.
+    void pendingEditsRequested();
 
 private:
     [[nodiscard]] bool current_schedule_locked() const;
     [[nodiscard]] bool accept_name(const QString &name) const;
-    void back_up_unreadable(const QString &path);
+    [[nodiscard]] bool back_up_unreadable(const QString &path);
+    void report_kept_file(const QString &path);
+    // Writes the schedule in use; an edit still waiting belongs to the schedule of before a switch,
+    // so the switches write through here rather than save().
+    bool write_file(const QString &target);
     void announce_switch();
 
     config::ConfigManager &m_configs;
@@ -102,6 +119,9 @@ private:
     ScheduleData m_schedule;
     std::optional<QString> m_current_name;
     QString m_schedule_path;
+    // An unreadable file that could not be backed up; nothing is written over it.
+    QString m_kept_path;
+    NotificationProvider *m_file_notices = nullptr;
     bool m_readonly = false;
 };
 

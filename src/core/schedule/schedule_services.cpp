@@ -225,30 +225,40 @@ QList<Entry> ScheduleServices::get_next_entries(const ResolvedDay &day, const QD
     return entries_at(day, next_positions(day, time_of_day_ms(now)));
 }
 
+std::chrono::milliseconds ScheduleServices::remaining_at(const ResolvedDay &day, qsizetype current,
+                                                         qsizetype first_next, int time_of_day)
+{
+    int target = -1;
+    if (current >= 0)
+        target = day.spans[current].end;
+    else if (first_next >= 0)
+        target = day.spans[first_next].start;
+    return std::chrono::milliseconds(target < 0 ? 0 : std::max(0, target - time_of_day));
+}
+
+EntryType ScheduleServices::status_at(const ResolvedDay &day, qsizetype current, qsizetype first_next,
+                                      int time_of_day, qint64 prep_min)
+{
+    const qint64 whole_seconds = (time_of_day / 1000) * 1000;
+    if (first_next >= 0 && day.spans[first_next].start - prep_min * 60 * 1000 <= whole_seconds)
+        return EntryType::Preparation;
+    if (current >= 0)
+        return day.timeline.entries[current].type;
+    return EntryType::Free;
+}
+
 std::chrono::milliseconds ScheduleServices::get_remaining_time(const ResolvedDay &day, const QDateTime &now)
 {
     const int moment = time_of_day_ms(now);
-    int target = -1;
-    if (const qsizetype current = current_position(day, moment); current >= 0) {
-        target = day.spans[current].end;
-    } else {
-        const QList<qsizetype> next = next_positions(day, moment);
-        if (!next.isEmpty())
-            target = day.spans[next.first()].start;
-    }
-    return std::chrono::milliseconds(target < 0 ? 0 : std::max(0, target - moment));
+    const QList<qsizetype> next = next_positions(day, moment);
+    return remaining_at(day, current_position(day, moment), next.isEmpty() ? -1 : next.first(), moment);
 }
 
 EntryType ScheduleServices::get_current_status(const ResolvedDay &day, const QDateTime &now, qint64 prep_min)
 {
     const int moment = time_of_day_ms(now);
     const QList<qsizetype> next = next_positions(day, moment);
-    const qint64 whole_seconds = (moment / 1000) * 1000;
-    if (!next.isEmpty() && day.spans[next.first()].start - prep_min * 60 * 1000 <= whole_seconds)
-        return EntryType::Preparation;
-    if (const qsizetype current = current_position(day, moment); current >= 0)
-        return day.timeline.entries[current].type;
-    return EntryType::Free;
+    return status_at(day, current_position(day, moment), next.isEmpty() ? -1 : next.first(), moment, prep_min);
 }
 
 std::optional<Subject> ScheduleServices::get_current_subject(const ResolvedDay &day, const QList<Subject> &subjects,

@@ -87,6 +87,13 @@ public:
     [[nodiscard]] static QList<qsizetype> all_positions(const ResolvedDay &day);
     [[nodiscard]] static QList<qsizetype> next_positions(const ResolvedDay &day, int time_of_day_ms);
 
+    // The remaining-time and status rules on positions already found: of the current entry and of
+    // the first entry still to start (-1 for none).
+    [[nodiscard]] static std::chrono::milliseconds remaining_at(const ResolvedDay &day, qsizetype current,
+                                                                qsizetype first_next, int time_of_day_ms);
+    [[nodiscard]] static EntryType status_at(const ResolvedDay &day, qsizetype current, qsizetype first_next,
+                                             int time_of_day_ms, qint64 prep_min);
+
 private:
     ContextSource m_context_source;
 };

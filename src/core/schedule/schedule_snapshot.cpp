@@ -40,22 +40,13 @@ ScheduleSnapshot compute_snapshot(const ScheduleServices &services, const Schedu
 
     if (current >= 0) {
         snapshot.current_entry = entries[current];
-        snapshot.remaining_time = std::chrono::milliseconds(std::max(0, day.spans[current].end - now_ms));
         snapshot.current_title = entries[current].title;
         if (entries[current].subjectId)
             snapshot.current_subject = ScheduleServices::get_subject(*entries[current].subjectId,
                                                                      index.schedule().subjects);
-    } else if (first_next >= 0) {
-        snapshot.remaining_time = std::chrono::milliseconds(std::max(0, day.spans[first_next].start - now_ms));
     }
-
-    const qint64 whole_seconds = (now_ms / 1000) * 1000;
-    if (first_next >= 0 && day.spans[first_next].start - prep_min * 60 * 1000 <= whole_seconds)
-        snapshot.current_status = EntryType::Preparation;
-    else if (current >= 0)
-        snapshot.current_status = entries[current].type;
-    else
-        snapshot.current_status = EntryType::Free;
+    snapshot.remaining_time = ScheduleServices::remaining_at(day, current, first_next, now_ms);
+    snapshot.current_status = ScheduleServices::status_at(day, current, first_next, now_ms, prep_min);
 
     snapshot.progress = progress_of(current >= 0 ? std::optional<TimeSpan>(day.spans[current]) : std::nullopt, now_ms);
     return snapshot;

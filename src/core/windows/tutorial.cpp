@@ -3,6 +3,7 @@
 #include "core/config/config_manager.h"
 #include "core/directories/paths.h"
 #include "core/schedule/schedule_data.h"
+#include "core/schedule/schedule_manager.h"
 #include "core/schedule/schedule_parser.h"
 #include "core/utils/atomic_file.h"
 #include "core/utils/json_value.h"
@@ -32,8 +33,7 @@ QString Tutorial::schedule_file() const
         return {};
     const QString name = central()->configs()->get<QString>(QStringLiteral("schedule.current_schedule"));
     // The name comes from a file the user can edit: it must stay a plain file name.
-    if (name.isEmpty() || name != QFileInfo(name).fileName() || name.startsWith(QLatin1Char('.'))
-        || name.contains(QLatin1Char('\\')))
+    if (!velisto::ScheduleManager::is_valid_name(name))
         return {};
     return velisto::paths::under(velisto::paths::SCHEDULES_PATH, name + QStringLiteral(".json"));
 }

@@ -1,5 +1,12 @@
 #include "core/convertor/conversion_error.h"
 #include "core/convertor/schedule_converter.h"
+#include "core/convertor/yaml_json.h"
+#include "core/utils/atomic_file.h"
+#include "core/utils/log_capture.h"
+
+#include "corpus_json.h"
+#include "json_schema.h"
+#include "temp_root.h"
 
 #include <QLocale>
 #include <QtTest>
@@ -8,6 +15,8 @@ using velisto::ConversionError;
 using velisto::ScheduleConverter;
 using velisto::ScheduleFormat;
 using velisto::json::Json;
+using velisto::log::Level;
+using velisto::log::LogCapture;
 
 namespace {
 
@@ -187,14 +196,98 @@ private Q_SLOTS:
     {
         Json days = Json::parse(MONDAY_ALL);
         days[0]["dayOfWeek"] = Json::array({1, 3});
-        days.push_back(Json::parse(R"({"id": "dated", "date": "2026-10-01", "entries": []})"));
         const Json schedules = exported(vl2(days.dump().c_str())).at("schedules");
-        QCOMPARE(schedules.size(), 3u);
+        QCOMPARE(schedules.size(), 2u);
         QCOMPARE(schedules[0].at("enable_day").get<int>(), 1);
         QCOMPARE(schedules[1].at("enable_day").get<int>(), 3);
         QCOMPARE(text(schedules[1].at("name")), QStringLiteral("Wednesday - All Weeks"));
-        QCOMPARE(schedules[2].at("enable_day").get<int>(), 0);
-        QCOMPARE(text(schedules[2].at("name")), QStringLiteral(" - All Weeks"));
+    }
+
+    void timelinesWithoutADayOfTheWeekAreLeftOut()
+    {
+        Json days = Json::parse(MONDAY_ALL);
+        days.push_back(Json::parse(R"({"id": "dated", "date": "2026-10-01", "entries": [
+            {"id": "d1", "type": "class", "startTime": "08:00", "endTime": "08:40", "subjectId": "art"}]})"));
+        days.push_back(Json::parse(R"({"id": "nowhere", "dayOfWeek": [], "entries": []})"));
+        days.push_back(Json::parse(R"({"id": "strange", "dayOfWeek": [0, 2, 8], "entries": []})"));
+        LogCapture logs;
+        const Json schedules = exported(vl2(days.dump().c_str())).at("schedules");
+        QCOMPARE(schedules.size(), 2u);
+        QCOMPARE(schedules[0].at("enable_day").get<int>(), 1);
+        QCOMPARE(schedules[1].at("enable_day").get<int>(), 2);
+        QVERIFY(logs.contains(
+            QStringLiteral("CSES export leaves out timeline dated: it has no day of the week (it serves the date 2026-10-01)"),
+            Level::Warning));
+        QVERIFY(logs.contains(QStringLiteral("CSES export leaves out timeline nowhere: it has no day of the week"),
+                              Level::Warning));
+        QVERIFY(logs.contains(
+            QStringLiteral("CSES export leaves out the days 0, 8 of timeline strange: days of the week run 1 to 7"),
+            Level::Warning));
+    }
+
+    void timesAreWrittenWithTwoDigits()
+    {
+        Json days = Json::parse(MONDAY_ALL);
+        days[0]["entries"][0]["startTime"] = "7:05";
+        days[0]["entries"][0]["endTime"] = "7:50";
+        days[0]["entries"][2]["endTime"] = "9:60";
+        LogCapture logs;
+        const Json classes = exported(vl2(days.dump().c_str())).at("schedules")[0].at("classes");
+        QCOMPARE(classes.size(), 1u);
+        QCOMPARE(text(classes[0].at("start_time")), QStringLiteral("07:05:00"));
+        QCOMPARE(text(classes[0].at("end_time")), QStringLiteral("07:50:00"));
+        QVERIFY(logs.contains(QStringLiteral("CSES export leaves out entry e3 of timeline day_1: 08:50 - 9:60 is not a "
+                                             "time range"),
+                              Level::Warning));
+    }
+
+    void exportsValidateAgainstTheSchema_data()
+    {
+        QTest::addColumn<QByteArray>("days");
+        QTest::addColumn<QByteArray>("overrides");
+        QTest::addRow("one day") << QByteArray(MONDAY_ALL) << QByteArray("[]");
+        QTest::addRow("split by a week override")
+            << QByteArray(MONDAY_ALL)
+            << QByteArray(R"([{"id": "o1", "entryId": "e1", "dayOfWeek": [1], "weeks": 2, "subjectId": "music"}])");
+        QTest::addRow("dated, empty and odd days")
+            << QByteArray(R"([{"id": "dated", "date": "2026-10-01", "entries": [
+                   {"id": "d1", "type": "class", "startTime": "08:00", "endTime": "08:40", "subjectId": "art"}]},
+                   {"id": "none", "entries": []},
+                   {"id": "odd", "dayOfWeek": [0, 7], "weeks": 1, "entries": [
+                   {"id": "o1", "type": "class", "startTime": "7:05", "endTime": "7:45"},
+                   {"id": "o2", "type": "class", "startTime": "23:00", "endTime": "24:00", "subjectId": "gone"}]}])")
+            << QByteArray("[]");
+    }
+    void exportsValidateAgainstTheSchema()
+    {
+        QFETCH(QByteArray, days);
+        QFETCH(QByteArray, overrides);
+        const JsonSchema schema(corpusJson(QStringLiteral("cses/cses.schema.json")));
+        TempRoot root;
+        const QString output = root.filePath(QStringLiteral("export.yaml"));
+        ScheduleConverter(vl2(days.constData(), overrides.constData()), ScheduleFormat::Vl2).to_cses(output);
+        const auto bytes = velisto::files::read_all(output);
+        QVERIFY(bytes);
+        const auto document = velisto::YamlJson::parse(*bytes);
+        QVERIFY(document);
+        QVERIFY(!document->at("schedules").empty());
+        const QStringList problems = schema.validate(*document);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    void theSchemaCheckRefusesWhatOtherReadersRefuse()
+    {
+        const JsonSchema schema(corpusJson(QStringLiteral("cses/cses.schema.json")));
+        Json document = exported(vl2(MONDAY_ALL));
+        QVERIFY(schema.validate(document).isEmpty());
+        document["schedules"][0]["enable_day"] = 0;
+        document["schedules"][0]["classes"][0]["start_time"] = "7:05:00";
+        document["subjects"][0].erase("name");
+        QCOMPARE(schema.validate(document),
+                 (QStringList{QStringLiteral("$.subjects[0]: the key \"name\" is missing"),
+                              QStringLiteral("$.schedules[0].enable_day: 0 is not one of [1,2,3,4,5,6,7]"),
+                              QStringLiteral("$.schedules[0].classes[0].start_time: \"7:05:00\" does not match "
+                                             "\"([01]\\\\d|2[0-3]):([0-5]\\\\d):([0-5]\\\\d)\"")}));
     }
 
     void emptyTimeFails()

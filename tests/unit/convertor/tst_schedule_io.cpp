@@ -126,19 +126,48 @@ private Q_SLOTS:
                                  Level::Success));
     }
 
-    void secondImportReplacesTheFirst()
+    void importsNeverReplaceASchedule_data()
     {
-        QDir().mkpath(outside(QString()));
-        m_root->write(QStringLiteral("elsewhere/week.yaml"), "version: 1\nsubjects: [{name: Art}]\nschedules: []\n");
-        m_dialogs.answers = {outside(QStringLiteral("week.yaml")), outside(QStringLiteral("week.yaml"))};
-        QVERIFY(m_io->importCSES());
-        m_root->write(QStringLiteral("elsewhere/week.yaml"), "version: 1\nsubjects: [{name: Music}]\nschedules: []\n");
-        QVERIFY(m_io->importCSES());
-        const auto stored = json::parse(m_root->read(QStringLiteral("configs/schedules/week - CSES.json")));
+        QTest::addColumn<bool>("cses");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("first");
+        QTest::addColumn<QByteArray>("second");
+        QTest::addColumn<QString>("name");
+        QTest::addRow("CSES") << true << "week.yaml" << QByteArray("version: 1\nsubjects: [{name: Art}]\nschedules: []\n")
+                              << QByteArray("version: 1\nsubjects: [{name: Music}]\nschedules: []\n") << "week - CSES";
+        QTest::addRow("VL1") << false << "old.json" << VL1
+                             << QByteArray(VL1).replace("\"数学\"", "\"Music\"") << "old - VL1";
+    }
+    void importsNeverReplaceASchedule()
+    {
+        QFETCH(bool, cses);
+        QFETCH(QString, file);
+        QFETCH(QByteArray, first);
+        QFETCH(QByteArray, second);
+        QFETCH(QString, name);
+        const auto import = [&] { return cses ? m_io->importCSES() : m_io->importVL1(); };
+        m_dialogs.answers = {outside(file), outside(file), outside(file)};
+        m_root->write(QStringLiteral("elsewhere/") + file, first);
+        QVERIFY(import());
+        QCOMPARE(m_manager->currentScheduleName(), name);
+        // The first import is edited and saved as the user's own schedule.
+        ScheduleData edited = m_manager->schedule();
+        edited.meta.maxWeekCycle = 4;
+        QVERIFY(m_manager->modify(edited));
+        QVERIFY(m_manager->save());
+        const QByteArray kept = m_root->read(QStringLiteral("configs/schedules/") + name + QStringLiteral(".json"));
+
+        m_root->write(QStringLiteral("elsewhere/") + file, second);
+        LogCapture capture;
+        QVERIFY(import());
+        QCOMPARE(m_manager->currentScheduleName(), name + QStringLiteral(" (2)"));
+        QCOMPARE(m_root->read(QStringLiteral("configs/schedules/") + name + QStringLiteral(".json")), kept);
+        QVERIFY(capture.contains(QStringLiteral("A schedule named \"%1\" exists already; importing as \"%1 (2)\"").arg(name)));
+        const auto stored = json::parse(m_root->read(QStringLiteral("configs/schedules/") + name + QStringLiteral(" (2).json")));
         QVERIFY(stored.has_value());
-        QCOMPARE(stored->at("subjects").size(), 1u);
-        QCOMPARE(stored->at("subjects")[0].at("name").get<std::string>(), std::string("Music"));
-        QCOMPARE(m_manager->schedule().subjects.first().name, QStringLiteral("Music"));
+        QCOMPARE(stored->at("meta").at("maxWeekCycle").get<int>(), 2);
+        QVERIFY(import());
+        QCOMPARE(m_manager->currentScheduleName(), name + QStringLiteral(" (3)"));
     }
 
     void importVl1AndRestart()

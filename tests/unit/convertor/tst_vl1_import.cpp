@@ -1,6 +1,9 @@
 #include "core/convertor/conversion_error.h"
 #include "core/convertor/schedule_converter.h"
+#include "core/schedule/schedule_services.h"
 #include "core/utils/clock.h"
+
+#include "temp_root.h"
 
 #include <QtTest>
 
@@ -175,14 +178,49 @@ private Q_SLOTS:
         })"));
         QCOMPARE(data.days.size(), 3);
         QCOMPARE(data.days[0].dayOfWeek, QList<qint64>{1});
-        QCOMPARE(data.days[0].weeks, WeekSelection::all());
+        // Monday has an even-week plan, so its weekly plan keeps to the odd week; Tuesday has none.
+        QCOMPARE(data.days[0].weeks, WeekSelection::number(1));
         QCOMPARE(data.days[1].dayOfWeek, QList<qint64>{2});
+        QCOMPARE(data.days[1].weeks, WeekSelection::all());
         QCOMPARE(data.days[2].dayOfWeek, QList<qint64>{1});
         QCOMPARE(data.days[2].weeks, WeekSelection::number(2));
         const QList<Shape> even = shape(data, 2);
         QCOMPARE(even.size(), 1);
         QCOMPARE(even[0].subject, QStringLiteral("Physics"));
         QCOMPARE(even[0].end, QStringLiteral("08:45"));
+    }
+
+    void importedFileShowsTheEvenWeekLessons_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QStringList>("lessons");
+        // Imported on Monday 2026-09-07, so that day starts week 1.
+        QTest::addRow("Monday, week 1") << QDate(2026, 9, 7) << QStringList{"Math", "English"};
+        QTest::addRow("Monday, week 2") << QDate(2026, 9, 14) << QStringList{"Physics", "English"};
+        QTest::addRow("Monday, week 3") << QDate(2026, 9, 21) << QStringList{"Math", "English"};
+        QTest::addRow("Tuesday, week 2") << QDate(2026, 9, 15) << QStringList{"Art", ""};
+    }
+    void importedFileShowsTheEvenWeekLessons()
+    {
+        QFETCH(QDate, date);
+        QFETCH(QStringList, lessons);
+        velisto::clock::set_source([] { return QDateTime(QDate(2026, 9, 7), QTime(7, 0)); });
+        TempRoot root;
+        QVERIFY(root.write(QStringLiteral("old.json"), QByteArray::fromStdString(vl1(R"({
+            "schedule": {"0": ["Math", "English"], "1": ["Art"]},
+            "schedule_even": {"0": ["Physics", "English"]}
+        })").dump())));
+        const ScheduleData data = ScheduleConverter::from_vl1(root.filePath(QStringLiteral("old.json"))).vl2_schedule();
+
+        const auto day = velisto::ScheduleServices(velisto::ResolutionContext{})
+                             .get_day_entries(data, QDateTime(date, QTime(8, 10)));
+        QVERIFY(day);
+        QStringList names;
+        for (const velisto::Entry &entry : velisto::ScheduleServices::get_all_entries(*day)) {
+            const auto subject = velisto::ScheduleServices::get_subject(entry.subjectId.value_or(QString()), data.subjects);
+            names.append(subject ? subject->name : QString());
+        }
+        QCOMPARE(names, lessons);
     }
 
     void evenLessonsWithoutEvenTimelineKeepTheWeeklyOne()

@@ -224,12 +224,28 @@ private Q_SLOTS:
         QCOMPARE(m_service->getLevelSound(1), QString());
     }
 
-    void selection_copies_into_audio_folder_and_overwrites()
+    void selection_copies_into_audio_folder_under_a_free_name_data()
     {
-        QVERIFY(m_root->write(QStringLiteral("assets/audio/ding.wav"), "old content"));
+        QTest::addColumn<QString>("picked");
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QString>("stored");
+        QTest::addRow("new name") << "bell.wav" << QStringList{} << "bell.wav";
+        QTest::addRow("bundled name") << "info.wav" << QStringList{} << "info (2).wav";
+        QTest::addRow("earlier picks") << "ding.wav" << QStringList{"ding.wav", "ding (2).wav"} << "ding (3).wav";
+        QTest::addRow("no extension") << "chime" << QStringList{"chime"} << "chime (2)";
+    }
+    void selection_copies_into_audio_folder_under_a_free_name()
+    {
+        QFETCH(QString, picked);
+        QFETCH(QStringList, present);
+        QFETCH(QString, stored);
+        for (const QString &name : present)
+            QVERIFY(m_root->write(QStringLiteral("assets/audio/") + name, "earlier " + name.toUtf8()));
+        const QByteArray bundled = m_root->read(QStringLiteral("assets/audio/info.wav"));
+        QVERIFY(!bundled.isEmpty());
         const QByteArray fresh = m_root->read(QStringLiteral("assets/audio/warning.wav"));
-        QVERIFY(m_root->write(QStringLiteral("downloads/ding.wav"), fresh));
-        const QString source = m_root->filePath(QStringLiteral("downloads/ding.wav"));
+        QVERIFY(m_root->write(QStringLiteral("downloads/") + picked, fresh));
+        const QString source = m_root->filePath(QStringLiteral("downloads/") + picked);
         const QDateTime stamp = QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9));
         {
             QFile file(source);
@@ -239,10 +255,14 @@ private Q_SLOTS:
         m_dialogs.answer = source;
 
         QVERIFY(m_service->selectNotificationSound(2));
-        QCOMPARE(m_service->getLevelSound(2), QStringLiteral("ding.wav"));
-        QCOMPARE(m_root->read(QStringLiteral("assets/audio/ding.wav")), fresh);
-        QCOMPARE(QFileInfo(audio(QStringLiteral("ding.wav"))).lastModified(), stamp);
+        QCOMPARE(m_service->getLevelSound(2), stored);
+        QCOMPARE(m_root->read(QStringLiteral("assets/audio/") + stored), fresh);
+        QCOMPARE(QFileInfo(audio(stored)).lastModified(), stamp);
         QVERIFY(QFileInfo::exists(source));
+        // Nothing that was there is replaced.
+        QCOMPARE(m_root->read(QStringLiteral("assets/audio/info.wav")), bundled);
+        for (const QString &name : present)
+            QCOMPARE(m_root->read(QStringLiteral("assets/audio/") + name), "earlier " + name.toUtf8());
     }
 
     void selecting_a_file_already_in_the_audio_folder_keeps_it()

@@ -63,7 +63,15 @@ struct ScheduleFixture
         velisto::clock::set_source([now] { return now; });
     }
 
-    velisto::ScheduleData &schedule() { return manager->editable_schedule(); }
+    [[nodiscard]] const velisto::ScheduleData &schedule() const { return manager->schedule(); }
+    // Changes the schedule in use the way the backend does: on a copy handed in through modify().
+    template<typename Change>
+    bool change_schedule(Change change)
+    {
+        velisto::ScheduleData copy = manager->schedule_for_change();
+        change(copy);
+        return manager->modify(copy);
+    }
 
     FakeFileDialogs dialogs;
     FakeDesktopServices desktop;

@@ -1,5 +1,6 @@
 #include "core/schedule/class_swap_manager.h"
 #include "core/schedule/class_swap_records.h"
+#include "core/schedule/schedule_editor.h"
 #include "core/schedule/schedule_parser.h"
 #include "core/schedule/schedule_services.h"
 #include "core/utils/json_variant.h"
@@ -29,7 +30,7 @@ private:
     std::unique_ptr<ScheduleFixture> m_fixture;
     std::unique_ptr<ClassSwapManager> m_swaps;
 
-    ScheduleData &schedule() { return m_fixture->schedule(); }
+    const ScheduleData &schedule() const { return m_fixture->schedule(); }
     Json stored() const { return m_fixture->configs->value(KEY); }
 
     QList<Timetable> swap_overrides()
@@ -79,7 +80,7 @@ private:
 
     void set_cycle(qint64 length)
     {
-        schedule().meta.maxWeekCycle = length;
+        QVERIFY(m_fixture->change_schedule([length](ScheduleData &schedule) { schedule.meta.maxWeekCycle = length; }));
     }
 
 private Q_SLOTS:
@@ -110,9 +111,11 @@ private Q_SLOTS:
 
     void entryViews()
     {
-        schedule().days[0].entries[2].subjectId = std::nullopt;
-        schedule().days[0].entries[2].title = QStringLiteral("Assembly");
-        schedule().days[0].entries[3].subjectId = QStringLiteral("gone");
+        QVERIFY(m_fixture->change_schedule([](ScheduleData &schedule) {
+            schedule.days[0].entries[2].subjectId = std::nullopt;
+            schedule.days[0].entries[2].title = QStringLiteral("Assembly");
+            schedule.days[0].entries[3].subjectId = QStringLiteral("gone");
+        }));
         const QVariantList views = m_swaps->getDayEntries(1, 1);
         QCOMPARE(views.size(), 3); // the break is left out
         const QVariantMap math = views[0].toMap();
@@ -141,11 +144,11 @@ private Q_SLOTS:
         any.id = QStringLiteral("day_any");
         any.entries = {schedule().days[1].entries[0]};
         any.entries[0].id = QStringLiteral("e_any");
-        schedule().days.prepend(any);
+        QVERIFY(m_fixture->change_schedule([&](ScheduleData &schedule) { schedule.days.prepend(any); }));
         QCOMPARE(lesson_subjects(1, 1), QStringList{QStringLiteral("math")});
         QCOMPARE(m_swaps->getDayEntries(6, 2)[0].toMap()[QStringLiteral("id")].toString(), QStringLiteral("e_any"));
 
-        schedule().days.removeFirst();
+        QVERIFY(m_fixture->change_schedule([](ScheduleData &schedule) { schedule.days.removeFirst(); }));
         LogCapture logs;
         QVERIFY(m_swaps->getDayEntries(6, 1).isEmpty());
         QVERIFY(logs.contains(QStringLiteral("[ClassSwap] no timeline matched for day=6, week=1, max_cycle=2"),
@@ -235,8 +238,10 @@ private Q_SLOTS:
 
     void swapWithATitleOnlyLessonAndRestart()
     {
-        schedule().days[0].entries[0].subjectId = std::nullopt;
-        schedule().days[0].entries[0].title = QStringLiteral("Assembly");
+        QVERIFY(m_fixture->change_schedule([](ScheduleData &schedule) {
+            schedule.days[0].entries[0].subjectId = std::nullopt;
+            schedule.days[0].entries[0].title = QStringLiteral("Assembly");
+        }));
         QVERIFY(m_fixture->manager->save());
 
         QVERIFY(m_swaps->swapTwoEntries(QStringLiteral("e1"), QStringLiteral("e3"), 1, 1));
@@ -402,7 +407,7 @@ private Q_SLOTS:
         user.dayOfWeek = QList<qint64>{1};
         user.weeks = WeekSelection::number(1);
         user.subjectId = QStringLiteral("bio");
-        schedule().overrides.append(user);
+        QVERIFY(m_fixture->change_schedule([&](ScheduleData &schedule) { schedule.overrides.append(user); }));
 
         QVERIFY(m_swaps->swapTwoEntries(QStringLiteral("e1"), QStringLiteral("e3"), 1, 1));
         QCOMPARE(schedule().overrides.first(), user);
@@ -443,6 +448,45 @@ private Q_SLOTS:
         restart();
         QVERIFY(swap_overrides().isEmpty());
         QVERIFY(!m_swaps->hasTodaySwaps());
+    }
+
+    void readOnlyRefusesEverySwap()
+    {
+        QVERIFY(m_swaps->swapTwoEntries(QStringLiteral("e1"), QStringLiteral("e4"), 1, 1));
+        const ScheduleData before = schedule();
+        const QVariantList records = m_swaps->getSwapRecords();
+        m_fixture->manager->set_readonly(true);
+        QSignalSpy modified(m_fixture->manager.get(), &ScheduleManager::scheduleModified);
+        QSignalSpy committed(m_swaps.get(), &ClassSwapManager::swapCommitted);
+
+        QVERIFY(!m_swaps->swapTwoEntries(QStringLiteral("e3"), QStringLiteral("e4"), 1, 1));
+        QVERIFY(!m_swaps->replaceEntry(QStringLiteral("e3"), QStringLiteral("bio"), 1, 1));
+        QVERIFY(!m_swaps->applyPickerToToday(2, 1));
+        m_swaps->discardTodaySwaps();
+
+        QCOMPARE(schedule(), before);
+        QCOMPARE(modified.count(), 0);
+        QCOMPARE(committed.count(), 0);
+        QCOMPARE(stored()["day_of_week"].get<int>(), 1);
+        // No record tells of a swap that did not happen, and none is dropped while its swap shows.
+        QCOMPARE(m_swaps->getSwapRecords(), records);
+        QCOMPARE(lesson_subjects(1, 1),
+                 (QStringList{QStringLiteral("chem"), QStringLiteral("physics"), QStringLiteral("math")}));
+    }
+
+    void swapKeepsAnEditWaitingForItsPush()
+    {
+        ScheduleEditor editor(*m_fixture->manager);
+        const QString art = editor.addSubject(QStringLiteral("Art"), QString(), QString(), QString(), QString(), true);
+        QVERIFY(editor.push_pending());
+        QVERIFY(m_swaps->replaceEntry(QStringLiteral("e1"), art, 1, 1));
+        QCOMPARE(schedule().subjects.last().id, art);
+        QCOMPARE(lesson_subjects(1, 1).first(), art);
+        // The editor shows the swap too, so its next push does not take it back.
+        QCOMPARE(editor.schedule(), schedule());
+        editor.setMaxWeekCycle(3);
+        QTRY_COMPARE(schedule().meta.maxWeekCycle, 3);
+        QCOMPARE(lesson_subjects(1, 1).first(), art);
     }
 
     void lockedKeyBlocksTheRecords()

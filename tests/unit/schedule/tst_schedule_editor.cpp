@@ -20,7 +20,13 @@ private:
     std::unique_ptr<ScheduleFixture> m_fixture;
     std::unique_ptr<ScheduleEditor> m_editor;
 
-    ScheduleData &schedule() { return m_fixture->schedule(); }
+    const ScheduleData &schedule() const { return m_editor->schedule(); }
+
+    ScheduleData saved_schedule() const
+    {
+        ScheduleParser parser(m_fixture->manager->schedule_path());
+        return parser.load().value_or(ScheduleData());
+    }
 
     void watch_all(SignalOrder &order)
     {
@@ -33,7 +39,7 @@ private:
         order.watch(e, &ScheduleEditor::overridesChanged, QStringLiteral("overridesChanged"));
     }
 
-    QStringList entry_ids(const QString &day_id)
+    QStringList entry_ids(const QString &day_id) const
     {
         for (const Timeline &day : schedule().days) {
             if (day.id == day_id) {
@@ -275,6 +281,26 @@ private Q_SLOTS:
         LogCapture logs;
         m_editor->updateEntry(QStringLiteral("e_missing"), QString(), QString(), QString(), QString(), QString());
         QVERIFY(logs.contains(QStringLiteral("Entry: e_missing not found"), Level::Warning));
+    }
+
+    void updateEntryKeepsTheDayInStartOrder_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addRow("later") << "e1" << "09:35" << "09:39" << QStringList{"e2", "e3", "e1", "e4"};
+        QTest::addRow("earlier") << "e4" << "07:00" << "07:40" << QStringList{"e4", "e1", "e2", "e3"};
+    }
+    void updateEntryKeepsTheDayInStartOrder()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        QFETCH(QStringList, expected);
+        m_editor->updateEntry(entry, QString(), start, end, QStringLiteral("bio"), QString());
+        QCOMPARE(entry_ids(QStringLiteral("day_mon")), expected);
+        QCOMPARE(snapshot_entry_ids(m_editor->entriesData(), 0), expected);
     }
 
     void entryEditsRefreshOnlyTheirDay()
@@ -566,30 +592,95 @@ private Q_SLOTS:
         QVERIFY(m_editor->dirty());
     }
 
-    void markSavedCancelsThePush()
+    void saveCollectsThePendingEdit()
     {
         QSignalSpy modified(m_fixture->manager.get(), &ScheduleManager::scheduleModified);
         QSignalSpy dirty(m_editor.get(), &ScheduleEditor::dirtyChanged);
         m_editor->removeEntry(QStringLiteral("e2"));
+        QVERIFY(m_editor->push_pending());
+        QCOMPARE(m_fixture->manager->schedule().days[0].entries.size(), 4);
+
+        // The save hands the edit to the manager first, so the file and the runtime both have it.
         QVERIFY(m_fixture->manager->save());
+        QVERIFY(!m_editor->push_pending());
+        QCOMPARE(modified.count(), 1);
+        QCOMPARE(modified.first().first().value<ScheduleData>().days[0].entries.size(), 3);
+        QCOMPARE(saved_schedule().days[0].entries.size(), 3);
+
         m_editor->markSaved();
         QVERIFY(!m_editor->dirty());
         QCOMPARE(dirty.count(), 2);
-        QVERIFY(!m_editor->push_pending());
         QTest::qWait(2 * ScheduleEditor::PUSH_DELAY_MS);
-        QCOMPARE(modified.count(), 0);
-
-        // The save wrote the edit although the push never happened.
-        ScheduleParser parser(m_fixture->manager->schedule_path());
-        const auto saved = parser.load();
-        QVERIFY(saved);
-        QCOMPARE(saved->days[0].entries.size(), 3);
-
+        QCOMPARE(modified.count(), 1);
         m_editor->markSaved();
         QCOMPARE(dirty.count(), 2);
-        m_editor->removeEntry(QStringLiteral("e3"));
-        QVERIFY(modified.wait(1000));
-        QCOMPARE(modified.first().first().value<ScheduleData>().days[0].entries.size(), 2);
+    }
+
+    void readOnlyKeepsEditsFromTheManager()
+    {
+        m_fixture->manager->set_readonly(true);
+        QSignalSpy modified(m_fixture->manager.get(), &ScheduleManager::scheduleModified);
+        QSignalSpy subjects(m_editor.get(), &ScheduleEditor::subjectsChanged);
+        LogCapture logs;
+
+        QVERIFY(!m_editor->addSubject(QStringLiteral("Art"), QString(), QString(), QString(), QString(), true).isEmpty());
+        QCOMPARE(m_fixture->manager->schedule().subjects.size(), 4);
+        QVERIFY(m_fixture->manager->save());
+        QCOMPARE(saved_schedule().subjects.size(), 4);
+        QVERIFY(logs.contains(QStringLiteral("Attempt to modify schedule while in read-only mode. Blocked."),
+                              Level::Warning));
+        QCOMPARE(modified.count(), 0);
+        // The refused edit is gone from the editor too: it shows what is in force.
+        QCOMPARE(m_editor->subjects().size(), 4);
+        QCOMPARE(subjects.count(), 2);
+
+        // The push of the timer is refused the same way.
+        m_editor->setMaxWeekCycle(5);
+        QTRY_VERIFY(!m_editor->push_pending());
+        QCOMPARE(m_editor->getMaxWeekCycle(), 2);
+        QCOMPARE(m_fixture->manager->schedule().meta.maxWeekCycle, 2);
+        QVERIFY(m_fixture->manager->save());
+        QCOMPARE(saved_schedule().meta.maxWeekCycle, 2);
+        QCOMPARE(modified.count(), 0);
+    }
+
+    void followsChangesMadeElsewhere()
+    {
+        QSignalSpy overrides(m_editor.get(), &ScheduleEditor::overridesChanged);
+        QSignalSpy days(m_editor.get(), &ScheduleEditor::daysChanged);
+        Timetable swap;
+        swap.id = QStringLiteral("swap_1");
+        swap.entryId = QStringLiteral("e1");
+        swap.subjectId = QStringLiteral("bio");
+        QVERIFY(m_fixture->change_schedule([&](ScheduleData &schedule) { schedule.overrides.append(swap); }));
+        QCOMPARE(schedule().overrides, QList<Timetable>{swap});
+        QCOMPARE(overrides.count(), 1);
+        QCOMPARE(days.count(), 0);
+        QVERIFY(!m_editor->dirty());
+
+        // A later edit and its push keep that change.
+        m_editor->setMaxWeekCycle(3);
+        QTRY_COMPARE(m_fixture->manager->schedule().meta.maxWeekCycle, 3);
+        QCOMPARE(m_fixture->manager->schedule().overrides, QList<Timetable>{swap});
+
+        // An edit still waiting for its push is handed in before anyone else changes the schedule.
+        m_editor->removeEntry(QStringLiteral("e2"));
+        QVERIFY(m_fixture->change_schedule([](ScheduleData &schedule) { schedule.overrides.clear(); }));
+        QCOMPARE(m_fixture->manager->schedule().days[0].entries.size(), 3);
+        QVERIFY(m_fixture->manager->schedule().overrides.isEmpty());
+        QCOMPARE(schedule(), m_fixture->manager->schedule());
+        QVERIFY(!m_editor->push_pending());
+    }
+
+    void aWaitingEditStaysWithItsSchedule()
+    {
+        // The edit belongs to "Test"; the new schedule "Fresh" and its file must not receive it.
+        m_editor->removeEntry(QStringLiteral("e2"));
+        QVERIFY(m_fixture->manager->load(QStringLiteral("Fresh")));
+        QVERIFY(m_fixture->manager->schedule().days.isEmpty());
+        QVERIFY(saved_schedule().days.isEmpty());
+        QVERIFY(m_editor->schedule().days.isEmpty());
+        QVERIFY(!m_editor->push_pending());
     }
 
     void switchWhileDirty()
@@ -622,7 +713,8 @@ private Q_SLOTS:
 
         // Edits now go to the new schedule.
         QVERIFY(!m_editor->addSubject(QStringLiteral("Art"), QString(), QString(), QString(), QString(), true).isEmpty());
-        QCOMPARE(m_fixture->manager->schedule().subjects.size(), 1);
+        QTRY_COMPARE(m_fixture->manager->schedule().subjects.size(), 1);
+        QCOMPARE(m_fixture->manager->schedule().meta.id, QStringLiteral("meta_other"));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "core/config/config_manager.h"
 #include "core/directories/paths.h"
+#include "core/notification/notification_manager.h"
 #include "core/schedule/default_subjects.h"
 #include "core/schedule/schedule_manager.h"
 #include "core/schedule/schedule_parser.h"
@@ -11,6 +12,7 @@
 #include "temp_root.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -182,6 +184,53 @@ private Q_SLOTS:
         QVERIFY(!m_manager->load(QStringLiteral("B")));
         QCOMPARE(m_root->read(QStringLiteral("configs/schedules/backup/20260901_073005.json")), QByteArray("first"));
         QCOMPARE(m_root->read(QStringLiteral("configs/schedules/backup/20260901_073005_2.json")), QByteArray("second"));
+    }
+
+    void unreadableFileIsKeptWhenItsBackupFails()
+    {
+        const QByteArray content("{\"meta\": broken");
+        write_schedule(QStringLiteral("Broken"), content);
+        // A file where the backup folder should be: the copy cannot be made.
+        QVERIFY(m_root->write(QStringLiteral("configs/schedules/backup"), "in the way"));
+        NotificationManager notifications(m_configs.get());
+        NotificationManager::set_application_manager(&notifications);
+        const auto restore = qScopeGuard([] { NotificationManager::set_application_manager(nullptr); });
+        QStringList shown;
+        notifications.set_system_notifier(
+            [&](const QString &title, const QString &message) { shown << title + QStringLiteral(": ") + message; });
+        QSignalSpy modified(m_manager.get(), &ScheduleManager::scheduleModified);
+        LogCapture capture;
+
+        QVERIFY(!m_manager->load(QStringLiteral("Broken")));
+        QCOMPARE(m_root->read(schedule_file(QStringLiteral("Broken"))), content);
+        QCOMPARE(m_manager->schedule().subjects, get_default_subjects());
+        QCOMPARE(modified.size(), 0);
+        QVERIFY(capture.contains(QStringLiteral("The unreadable schedule file %1 could not be backed up and is left as "
+                                                "it is; an empty schedule is in use and is not saved over it")
+                                     .arg(m_manager->schedule_path()),
+                                 Level::Error));
+        QTRY_COMPARE(shown.size(), 1);
+        QCOMPARE(shown[0], QStringLiteral("Schedule file left untouched: \"Broken.json\" could not be read, and no "
+                                          "backup copy of it could be made, so it was left as it is. An empty schedule "
+                                          "is in use and will not be saved over it."));
+
+        // No save writes over it, under its own name or after a rename.
+        QVERIFY(!m_manager->save());
+        QVERIFY(!m_manager->save(m_manager->schedule_path()));
+        QVERIFY(m_manager->rename(QStringLiteral("Broken"), QStringLiteral("Renamed")));
+        QVERIFY(!m_manager->save());
+        QCOMPARE(m_root->read(schedule_file(QStringLiteral("Renamed"))), content);
+        QVERIFY(capture.contains(QStringLiteral("Error saving schedule: %1 holds an unreadable schedule that could not "
+                                                "be backed up; it is not written over")
+                                     .arg(m_manager->schedule_path())));
+
+        // Once the copy can be made, the next load replaces the file as usual.
+        QVERIFY(QFile::remove(m_root->filePath(QStringLiteral("configs/schedules/backup"))));
+        QVERIFY(!m_manager->reload());
+        QCOMPARE(m_root->read(QStringLiteral("configs/schedules/backup/20260901_073005.json")), content);
+        QVERIFY(m_manager->save());
+        QVERIFY(ScheduleParser(m_manager->schedule_path()).load());
+        QCOMPARE(shown.size(), 1);
     }
 
     void lockedCurrentSchedule()
