@@ -26,9 +26,6 @@ class ThemeSource : public QObject
 public:
     using QObject::QObject;
 
-    // The built-in theme every failure falls back to.
-    static constexpr const char *DEFAULT_THEME_ID = "com.velisto.default";
-
     [[nodiscard]] virtual QString current_theme() const = 0;
     [[nodiscard]] virtual bool is_theme_path_valid(const QString &theme_id) const = 0;
     // The theme's folder, or empty.

@@ -1,6 +1,7 @@
 #include "core/widgets/widgets_window.h"
 
 #include "core/config/config_manager.h"
+#include "core/themes/theme_meta.h"
 #include "core/directories/paths.h"
 #include "core/utils/logger.h"
 #include "core/widgets/qml_lookup.h"
@@ -112,8 +113,8 @@ QString WidgetsWindow::validated_theme(const QString &invalid_message)
     if (theme_id.isEmpty() || m_themes->is_theme_path_valid(theme_id))
         return theme_id;
     log::error(invalid_message.arg(theme_id));
-    log::info(QStringLiteral("Falling back to default theme: %1").arg(QLatin1String(ThemeSource::DEFAULT_THEME_ID)));
-    m_themes->change_theme(QString::fromLatin1(ThemeSource::DEFAULT_THEME_ID));
+    log::info(QStringLiteral("Falling back to default theme: %1").arg(DEFAULT_THEME_ID));
+    m_themes->change_theme(DEFAULT_THEME_ID);
     return current_theme_id();
 }
 
