@@ -28,4 +28,5 @@ void FakeWindowCentral::setup_qml_context(TessUIWindow *window)
     context->setContextProperty(QStringLiteral("AppCentral"), this);
     context->setContextProperty(QStringLiteral("WindowManager"), window_manager.data());
     context->setContextProperty(QStringLiteral("UtilsBackend"), m_utils_backend);
+    context->setContextProperty(QStringLiteral("WidgetsModel"), widgets.data());
 }

@@ -3,6 +3,8 @@
 #include "core/config/config_manager.h"
 #include "core/utils/services/app_translator.h"
 #include "core/utils/services/utils_backend.h"
+#include "core/widgets/theme_source.h"
+#include "core/widgets/widget_list_model.h"
 #include "core/windows/window_central.h"
 
 #include <QList>
@@ -32,11 +34,16 @@ public:
     [[nodiscard]] velisto::config::ConfigManager *configs() const override { return m_configs; }
     [[nodiscard]] QObject *qml_central() override { return this; }
     [[nodiscard]] QObject *utils_backend() const override { return m_utils_backend; }
+    [[nodiscard]] velisto::WidgetListModel *widgets_model() const override { return widgets; }
+    [[nodiscard]] velisto::ThemeSource *theme_source() const override { return themes; }
 
     [[nodiscard]] QObject *translator() const { return m_translator; }
     [[nodiscard]] QObject *scheduleRuntime() const { return nullptr; }
 
     QPointer<AppWindowManager> window_manager;
+    // What a widgets window test gives the window (none by default).
+    QPointer<velisto::WidgetListModel> widgets;
+    QPointer<velisto::ThemeSource> themes;
     bool swaps_today = false;
     QList<bool> resolutions;
     int restarts = 0;

@@ -1,6 +1,7 @@
 #include "core/central/app_central.h"
 
 #include "core/central/app_central_window_link.h"
+#include "core/central/widgets_edit_mode.h"
 #include "core/config/config_manager.h"
 #include "core/convertor/schedule_io.h"
 #include "core/directories/path_manager.h"
@@ -19,6 +20,8 @@
 #include "core/utils/services/app_translator.h"
 #include "core/utils/services/tray_icon.h"
 #include "core/utils/services/utils_backend.h"
+#include "core/widgets/widget_list_model.h"
+#include "core/widgets/widgets_window.h"
 #include "core/windows/app_window_manager.h"
 #include "tessui/tessui_theme_manager.h"
 #include "tessui/tessui_window.h"
@@ -103,6 +106,7 @@ void AppCentral::construct()
     // 2. Cores. Constructors see the configuration's defaults: the file is read in run().
     m_path_manager = std::make_unique<PathManager>();
     m_configs = std::make_unique<config::ConfigManager>(paths::under(paths::CONFIGS_PATH), m_options.config_file_name);
+    m_widgets_model = std::make_unique<WidgetListModel>(m_configs.get());
     m_window_link = std::make_unique<AppCentralWindowLink>(*this);
     m_window_manager = std::make_unique<AppWindowManager>(m_window_link.get());
 
@@ -137,8 +141,7 @@ void AppCentral::construct()
         *m_class_swap_manager,
         ClassSwapRestorePrompt::Hooks{
             [this] { return m_state == StartupState::RUNNING; },
-            // Without a widgets window there is no QML to wait for.
-            [] { return true; },
+            [this] { return m_widgets_window && m_widgets_window->is_qml_ready(); },
             [this] { m_window_manager->open_class_swap_restore(); },
         });
 
@@ -146,7 +149,10 @@ void AppCentral::construct()
     m_app_translator = std::make_unique<AppTranslator>(m_configs.get());
     m_utils_backend = std::make_unique<UtilsBackend>();
 
-    // 7. Interface components. A second process prepares its single-instance dialog now.
+    // 7. Interface components. The restore prompt waits for the widgets' QML. A second process
+    // prepares its single-instance dialog now.
+    m_widgets_window = std::make_unique<WidgetsWindow>(m_window_link.get(), m_options.main_qml);
+    connect(m_widgets_window.get(), &WidgetsWindow::qmlReady, this, &AppCentral::schedule_class_swap_restore);
     if (m_multi_instances)
         m_window_manager->ensure(QStringLiteral("single_instance"));
 
@@ -166,6 +172,7 @@ void AppCentral::build_steps()
         {QStringLiteral("class swaps"), [this] { load_class_swaps(); }},
         {QStringLiteral("runtime"), [this] { start_runtime(); }},
         {QStringLiteral("tray icon"), [this] { create_tray_icon(); }},
+        {QStringLiteral("widgets window"), [this] { m_widgets_window->run(); }},
     };
 
     // Shutdown, in order; every step runs even when an earlier one failed.
@@ -176,6 +183,7 @@ void AppCentral::build_steps()
                  throw std::runtime_error("the configuration could not be written");
          }},
         {QStringLiteral("update timer stop"), [this] { m_union_update_timer->stop(); }},
+        {QStringLiteral("main window release"), [this] { m_widgets_window->release(); }},
         {QStringLiteral("auxiliary window release"), [this] { m_window_manager->release_all(); }},
         // Managed windows leave the theme manager's clean-up to this point, after their release.
         {QStringLiteral("TessUI theme cleanup"), [] { TessUIWindow::theme_manager()->clean_up(); }},
@@ -421,6 +429,12 @@ try {
     velisto::report_unhandled_exception("AppCentral.openDebugger");
 }
 
+void AppCentral::toggleWidgetsEditMode()
+{
+    if (m_widgets_window)
+        toggle_widgets_edit_mode(m_widgets_window->root_window());
+}
+
 QFont AppCentral::getQFont(const QString &target, const QString &fallback) const
 {
     QStringList families;
@@ -440,6 +454,7 @@ void AppCentral::setup_qml_context(QQmlEngine *engine)
         return;
     engine->addImportPath(paths::under(paths::QML_PATH));
     QQmlContext *context = engine->rootContext();
+    context->setContextProperty(QStringLiteral("WidgetsModel"), m_widgets_model.get());
     context->setContextProperty(QStringLiteral("Configs"), m_configs.get());
     context->setContextProperty(QStringLiteral("AppCentral"), this);
     context->setContextProperty(QStringLiteral("PathManager"), m_path_manager.get());

@@ -36,8 +36,11 @@ class ClassSwapManager;
 class ClassSwapRestorePrompt;
 class ScheduleEditor;
 class ScheduleManager;
+class ThemeSource;
 class UnionUpdateTimer;
 class UtilsBackend;
+class WidgetListModel;
+class WidgetsWindow;
 
 struct AppCentralOptions
 {
@@ -47,6 +50,8 @@ struct AppCentralOptions
     QString program;
     // The configuration file's name in the configs folder (tests use their own).
     QString config_file_name = QStringLiteral("configs.json");
+    // The widgets window's main QML file; empty for src/qml/MainInterface.qml.
+    QString main_qml;
 };
 
 // The one object that owns every subsystem for the life of the process. It builds them in a fixed
@@ -64,7 +69,7 @@ class AppCentral : public QObject
     /// A change that needs a restart has been made in this process (never cleared).
     Q_PROPERTY(bool restartRequired READ restart_required NOTIFY restartRequiredChanged)
     /// The schedule in use and the schedule files.
-    Q_PROPERTY(QObject *scheduleManager READ scheduleManager CONSTANT)
+    Q_PROPERTY(QObject *scheduleManager READ scheduleManager NOTIFY updated)
     /// The live state of the day (ScheduleRuntime).
     Q_PROPERTY(QObject *scheduleRuntime READ scheduleRuntime NOTIFY initialized)
     /// The notification manager: its `notified` carries every in-app notice.
@@ -133,6 +138,10 @@ public:
     [[nodiscard]] UnionUpdateTimer *union_update_timer() const { return m_union_update_timer.get(); }
     [[nodiscard]] AppWindowManager *window_manager() const { return m_window_manager.get(); }
     [[nodiscard]] UtilsBackend *utils_backend() const { return m_utils_backend.get(); }
+    [[nodiscard]] WidgetListModel *widgets_model() const { return m_widgets_model.get(); }
+    [[nodiscard]] WidgetsWindow *widgets_window() const { return m_widgets_window.get(); }
+    // The theme manager as the widgets window follows it; null while the program has none.
+    [[nodiscard]] ThemeSource *theme_source() const { return nullptr; }
 
     // Whether today has temporary class swaps; they block the schedule editor.
     [[nodiscard]] bool has_today_class_swaps() const;
@@ -161,6 +170,8 @@ public Q_SLOTS:
     void restart(const QString &extra_argument = {});
     void markRestartRequired();
     void openDebugger();
+    // Flips the edit mode of the widgets (widgetsLoader.editMode), raising their window.
+    void toggleWidgetsEditMode();
     [[nodiscard]] QFont getQFont(const QString &target, const QString &fallback = QStringLiteral("Microsoft YaHei")) const;
 
 Q_SIGNALS:
@@ -201,6 +212,7 @@ private:
     QApplication *m_app;
     std::unique_ptr<PathManager> m_path_manager;
     std::unique_ptr<config::ConfigManager> m_configs;
+    std::unique_ptr<WidgetListModel> m_widgets_model;
     std::unique_ptr<AppCentralWindowLink> m_window_link;
     std::unique_ptr<AppWindowManager> m_window_manager;
     std::unique_ptr<PlatformIntegration> m_platform;
@@ -216,6 +228,8 @@ private:
     std::unique_ptr<AppTranslator> m_app_translator;
     std::unique_ptr<UtilsBackend> m_utils_backend;
     std::unique_ptr<TrayIcon> m_tray_icon;
+    // Last, so it goes first: its QML uses the objects above.
+    std::unique_ptr<WidgetsWindow> m_widgets_window;
 
     StepList m_init_steps;
     StepList m_cleanup_steps;

@@ -44,3 +44,13 @@ QObject *AppCentralWindowLink::utils_backend() const
 {
     return m_central.utils_backend();
 }
+
+velisto::WidgetListModel *AppCentralWindowLink::widgets_model() const
+{
+    return m_central.widgets_model();
+}
+
+velisto::ThemeSource *AppCentralWindowLink::theme_source() const
+{
+    return m_central.theme_source();
+}

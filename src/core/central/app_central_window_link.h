@@ -22,6 +22,8 @@ public:
     [[nodiscard]] velisto::config::ConfigManager *configs() const override;
     [[nodiscard]] QObject *qml_central() override;
     [[nodiscard]] QObject *utils_backend() const override;
+    [[nodiscard]] velisto::WidgetListModel *widgets_model() const override;
+    [[nodiscard]] velisto::ThemeSource *theme_source() const override;
 
 private:
     velisto::AppCentral &m_central;

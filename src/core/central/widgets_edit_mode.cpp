@@ -1,5 +1,7 @@
 #include "core/central/widgets_edit_mode.h"
 
+#include "core/widgets/qml_lookup.h"
+
 #include <QVariant>
 #include <QWindow>
 
@@ -9,7 +11,7 @@ bool toggle_widgets_edit_mode(QObject *root_window)
 {
     if (!root_window)
         return false;
-    QObject *loader = root_window->findChild<QObject *>(QStringLiteral("widgetsLoader"));
+    QObject *loader = find_descendant(root_window, QStringLiteral("widgetsLoader"));
     if (!loader)
         return false;
     if (auto *window = qobject_cast<QWindow *>(root_window))

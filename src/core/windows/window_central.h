@@ -4,9 +4,13 @@
 
 class TessUIWindow;
 
-namespace velisto::config {
+namespace velisto {
+class ThemeSource;
+class WidgetListModel;
+namespace config {
 class ConfigManager;
 }
+} // namespace velisto
 
 // What the managed windows need from the program's central object: the standard QML context of a
 // window, the language-change signal, the configuration, and the few start-up decisions that
@@ -32,6 +36,10 @@ public:
     // The object QML knows as AppCentral, and the utilities backend (null while there is none).
     [[nodiscard]] virtual QObject *qml_central() = 0;
     [[nodiscard]] virtual QObject *utils_backend() const = 0;
+    // The widget catalogue and presets (WidgetsModel), and the theme manager as the widgets
+    // window uses it; null where there is none.
+    [[nodiscard]] virtual velisto::WidgetListModel *widgets_model() const = 0;
+    [[nodiscard]] virtual velisto::ThemeSource *theme_source() const = 0;
 
 Q_SIGNALS:
     // The interface language changed: every window engine retranslates.

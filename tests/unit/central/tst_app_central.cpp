@@ -19,6 +19,8 @@
 #include "core/utils/services/utils_backend.h"
 #include "core/windows/app_window_manager.h"
 #include "tessui/tessui_window.h"
+#include "core/widgets/widget_list_model.h"
+#include "core/widgets/widgets_window.h"
 #include "temp_root.h"
 
 #include <QApplication>
@@ -161,6 +163,7 @@ private Q_SLOTS:
     void widgets_edit_mode_toggle();
     void destruction_releases_windows_before_the_members_they_use();
     void failures_stop_at_the_qml_and_timer_boundaries();
+    void widgets_window_runs_with_the_program();
 };
 
 void TestAppCentral::cleanup()
@@ -407,7 +410,7 @@ void TestAppCentral::cleanup_runs_every_step_in_order()
     LogCapture capture;
     central.cleanup();
 
-    QCOMPARE(ran, (QStringList{"configuration save", "update timer stop", "auxiliary window release",
+    QCOMPARE(ran, (QStringList{"configuration save", "update timer stop", "main window release", "auxiliary window release",
                              "TessUI theme cleanup", "tray icon cleanup", "single instance lock release"}));
     const qsizetype failure = index_of_message_starting(capture, QStringLiteral("Failed during configuration save: the configuration could not be written"));
     QVERIFY(failure >= 0);
@@ -532,6 +535,7 @@ void TestAppCentral::qml_context()
     QCOMPARE(context->contextProperty(QStringLiteral("PathManager")).value<QObject *>(), central.path_manager());
     QCOMPARE(context->contextProperty(QStringLiteral("Configs")).value<QObject *>(), central.configs());
     QCOMPARE(context->contextProperty(QStringLiteral("WindowManager")).value<QObject *>(), central.window_manager());
+    QCOMPARE(context->contextProperty(QStringLiteral("WidgetsModel")).value<QObject *>(), central.widgets_model());
 }
 
 void TestAppCentral::debugger_needs_debug_mode()
@@ -607,6 +611,42 @@ void TestAppCentral::failures_stop_at_the_qml_and_timer_boundaries()
     // The program goes on: the next tick works.
     central.update();
     QCOMPARE(updated.size(), 1);
+}
+
+void TestAppCentral::widgets_window_runs_with_the_program()
+{
+    TempRoot root;
+    write_config(root, true, true);
+    AppCentralOptions options = test_options();
+    options.main_qml = sourcePath(QStringLiteral("tests/gui/fixtures/widgets/main.qml"));
+    AppCentral central(application(), options);
+    velisto::WidgetsWindow *window = central.widgets_window();
+    QVERIFY(window);
+    QCOMPARE(window->engine()->rootContext()->contextProperty(QStringLiteral("WidgetsModel")).value<QObject *>(),
+             central.widgets_model());
+    QVERIFY(!window->root_window());
+    // Nothing toggles before the window has its QML.
+    central.toggleWidgetsEditMode();
+
+    QSignalSpy ready(window, &velisto::WidgetsWindow::qmlReady);
+    central.run();
+    QTRY_COMPARE(ready.count(), 1);
+    // The presets were loaded at start-up: the default preset is current (no widget types here).
+    QCOMPARE(central.widgets_model()->currentPreset(), QStringLiteral("default"));
+    QObject *loader = window->root_window()->findChild<QObject *>(QStringLiteral("widgetsLoader"));
+    QVERIFY(loader);
+    central.toggleWidgetsEditMode();
+    QCOMPARE(loader->property("editMode").toBool(), true);
+    central.toggleWidgetsEditMode();
+    QCOMPARE(loader->property("editMode").toBool(), false);
+
+    // QML re-reads the schedule manager on each refresh.
+    const QMetaObject *meta = central.metaObject();
+    QCOMPARE(meta->property(meta->indexOfProperty("scheduleManager")).notifySignal().name(), QByteArray("updated"));
+
+    central.cleanup();
+    QVERIFY(window->is_released());
+    QVERIFY(!window->root_window());
 }
 
 int main(int argc, char *argv[])

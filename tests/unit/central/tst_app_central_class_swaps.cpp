@@ -6,6 +6,7 @@
 #include "core/schedule/schedule_manager.h"
 #include "core/utils/clock.h"
 #include "core/utils/id.h"
+#include "core/widgets/widgets_window.h"
 #include "core/windows/app_window_manager.h"
 #include "temp_root.h"
 
@@ -41,10 +42,11 @@ QByteArray config_with_swaps(const QString &date)
         .toUtf8();
 }
 
-AppCentralOptions test_options()
+AppCentralOptions test_options(const QString &main_qml = {})
 {
     AppCentralOptions options;
     options.lock_name = velisto::generate_id(QStringLiteral("tst_central_swaps")) + QStringLiteral(".lock");
+    options.main_qml = main_qml;
     return options;
 }
 
@@ -117,14 +119,21 @@ private Q_SLOTS:
         TempRoot root;
         QVERIFY(root.write(QStringLiteral("configs/configs.json"), config_with_swaps(QStringLiteral("2026-09-07"))));
         QVERIFY(root.write(QStringLiteral("configs/schedules/Term.json"), SCHEDULE));
-        AppCentral central(qobject_cast<QApplication *>(QCoreApplication::instance()), test_options());
+        AppCentral central(qobject_cast<QApplication *>(QCoreApplication::instance()),
+                           test_options(sourcePath(QStringLiteral("tests/gui/fixtures/widgets/main.qml"))));
         AppWindowManager *windows = central.window_manager();
         const QString dialog = QStringLiteral("class_swap_restore");
+        QSignalSpy ready(central.widgets_window(), &velisto::WidgetsWindow::qmlReady);
+        bool open_at_ready = true;
+        connect(central.widgets_window(), &velisto::WidgetsWindow::qmlReady, this,
+                [&] { open_at_ready = windows->live_ids().contains(dialog); });
         central.run();
         QVERIFY(central.class_swap_restore_pending());
-        // Queued behind the current event, then shown once.
-        QVERIFY(!windows->live_ids().contains(dialog));
+        // The prompt waits for the widgets' QML, then comes queued behind the current event, once.
+        QVERIFY(!central.widgets_window()->is_qml_ready());
         central.schedule_class_swap_restore();
+        QTRY_COMPARE(ready.count(), 1);
+        QVERIFY(!open_at_ready);
         QTRY_VERIFY(windows->live_ids().contains(dialog));
         QCOMPARE(windows->live_ids().count(dialog), 1);
 
@@ -141,6 +150,22 @@ private Q_SLOTS:
         central.schedule_class_swap_restore();
         QTest::qWait(50);
         QVERIFY(!windows->live_ids().contains(dialog));
+    }
+
+    void noPromptWhileTheWidgetsFailToLoad()
+    {
+        TempRoot root;
+        QVERIFY(root.write(QStringLiteral("configs/configs.json"), config_with_swaps(QStringLiteral("2026-09-07"))));
+        QVERIFY(root.write(QStringLiteral("configs/schedules/Term.json"), SCHEDULE));
+        AppCentral central(qobject_cast<QApplication *>(QCoreApplication::instance()),
+                           test_options(root.filePath(QStringLiteral("no/MainInterface.qml"))));
+        QSignalSpy failed(central.widgets_window(), &velisto::WidgetsWindow::themeLoadFailed);
+        central.run();
+        QTRY_COMPARE(failed.count(), 1);
+        central.schedule_class_swap_restore();
+        QTest::qWait(50);
+        QVERIFY(central.class_swap_restore_pending());
+        QVERIFY(!central.window_manager()->live_ids().contains(QStringLiteral("class_swap_restore")));
     }
 
     void noPromptWithoutSwaps()
