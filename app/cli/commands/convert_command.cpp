@@ -29,24 +29,25 @@ bool is_yaml_name(const QString &path)
     return suffix == QLatin1String("yaml") || suffix == QLatin1String("yml");
 }
 
-// The source format from the file itself: JSON with `meta` is VL2, JSON with `part` and `timeline`
-// is VL1, YAML (anything else that reads as a YAML mapping) is CSES.
+// The source format: a YAML name is CSES (the converter then reports what is wrong with the file);
+// otherwise from the file itself: JSON with `meta` is VL2, JSON with `part` and `timeline` is VL1,
+// anything else that reads as a YAML mapping is CSES.
 std::optional<ScheduleFormat> detect_source(const QString &path, QString &error)
 {
+    if (is_yaml_name(path))
+        return ScheduleFormat::Cses;
     const auto text = velisto::files::read_all(path, &error);
     if (!text)
         return std::nullopt;
-    if (!is_yaml_name(path)) {
-        if (const auto parsed = velisto::json::parse(*text); parsed && parsed->is_object()) {
-            if (parsed->contains("meta"))
-                return ScheduleFormat::Vl2;
-            if (parsed->contains("part") && parsed->contains("timeline"))
-                return ScheduleFormat::Vl1;
-            error = QStringLiteral("%1 is JSON but neither a VL2 schedule (no 'meta') nor a VL1 schedule (no 'part' "
-                                   "and 'timeline'); name the format with --from")
-                        .arg(path);
-            return std::nullopt;
-        }
+    if (const auto parsed = velisto::json::parse(*text); parsed && parsed->is_object()) {
+        if (parsed->contains("meta"))
+            return ScheduleFormat::Vl2;
+        if (parsed->contains("part") && parsed->contains("timeline"))
+            return ScheduleFormat::Vl1;
+        error = QStringLiteral("%1 is JSON but neither a VL2 schedule (no 'meta') nor a VL1 schedule (no 'part' "
+                               "and 'timeline'); name the format with --from")
+                    .arg(path);
+        return std::nullopt;
     }
     if (const auto parsed = velisto::YamlJson::parse(*text); parsed && parsed->is_object())
         return ScheduleFormat::Cses;

@@ -1,5 +1,6 @@
 #include "cli_registry.h"
 
+#include "core/config/config_sections.h"
 #include "core/schedule/schedule_parser.h"
 #include "core/schedule/schedule_snapshot.h"
 #include "core/utils/atomic_file.h"
@@ -57,8 +58,12 @@ bool read_config(const QString &path, ConfigInputs &inputs, CliIo &io)
         return true;
     inputs.reschedule_day = schedule.value("reschedule_day", Json::object());
     inputs.class_swap = schedule.value("class_swap", Json::object());
-    if (const auto found = schedule.find("preparation_time"); found != schedule.end())
-        inputs.preparation_time = velisto::json::to_int(*found).value_or(2);
+    // A value the configuration's own type refuses leaves the default, as the program would.
+    if (const auto found = schedule.find("preparation_time"); found != schedule.end()) {
+        const auto *field = velisto::config::schedule_schema().field(QStringLiteral("preparation_time"));
+        if (const auto minutes = velisto::config::checked(field->type, *found))
+            inputs.preparation_time = minutes->get<qint64>();
+    }
     return true;
 }
 

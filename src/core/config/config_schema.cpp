@@ -19,6 +19,14 @@ TypeSpec floating() { return of(Kind::Float); }
 TypeSpec boolean() { return of(Kind::Boolean); }
 TypeSpec any() { return of(Kind::Any); }
 
+TypeSpec integer(qint64 lowest, qint64 highest)
+{
+    TypeSpec type = of(Kind::Integer);
+    type.lowest = lowest;
+    type.highest = highest;
+    return type;
+}
+
 TypeSpec enumeration(const QStringList &values)
 {
     TypeSpec type = of(Kind::Enum);
@@ -174,8 +182,10 @@ Json validate(const TypeSpec &type, const Json &input, const QString &where)
             wrong_type(type, input, where);
         return input;
     case Kind::Integer:
-        if (const auto number = json::to_int(input))
+        if (const auto number = json::to_int(input, type.lowest, type.highest))
             return *number;
+        if (json::is_whole_number(input) || json::to_int(input))
+            fail(where, QStringLiteral("%1 is outside %2 to %3").arg(shown(input)).arg(type.lowest).arg(type.highest));
         wrong_type(type, input, where);
     case Kind::Float:
         if (const auto number = json::to_float(input))
@@ -213,6 +223,17 @@ Json validate(const TypeSpec &type, const Json &input, const QString &where)
     }
     }
     return input;
+}
+
+std::optional<Json> checked(const TypeSpec &type, const Json &input, QString *error)
+{
+    try {
+        return validate(type, input, {});
+    } catch (const ValidationError &e) {
+        if (error)
+            *error = e.message();
+        return std::nullopt;
+    }
 }
 
 Json validate_record(const Schema &schema, const Json &input, const QString &where)

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -48,12 +49,18 @@ struct TypeSpec
     // Map keys that are integers in [first, second]; JSON keys are always strings, so they are
     // read leniently and stored in canonical decimal form ("02" becomes "2").
     std::optional<std::pair<qint64, qint64>> integer_keys;
+    // The values an Integer accepts, both ends included.
+    qint64 lowest = std::numeric_limits<qint32>::min();
+    qint64 highest = std::numeric_limits<qint32>::max();
 };
 
 // Builders, so schemas read like the tables that describe them.
 namespace types {
 [[nodiscard]] TypeSpec string();
+// Integers are 32-bit unless a range is given: what QML's int holds, and what minutes, seconds and
+// pixels can be multiplied up to milliseconds without overflow.
 [[nodiscard]] TypeSpec integer();
+[[nodiscard]] TypeSpec integer(qint64 lowest, qint64 highest);
 [[nodiscard]] TypeSpec floating();
 [[nodiscard]] TypeSpec boolean();
 [[nodiscard]] TypeSpec any();
@@ -100,9 +107,12 @@ public:
 [[nodiscard]] Json field_default(const Field &field);
 
 // Validates `input` against a type or a record; `where` is the dotted path used in error messages.
-// Throws ValidationError.
+// Throws ValidationError. validate() on a field's type is also the check of a single value written
+// to that field: it refuses exactly what loading the file would refuse.
 [[nodiscard]] Json validate(const TypeSpec &type, const Json &input, const QString &where);
 [[nodiscard]] Json validate_record(const Schema &schema, const Json &input, const QString &where);
+// validate() without the exception: the normalised value, or nothing with the reason in `error`.
+[[nodiscard]] std::optional<Json> checked(const TypeSpec &type, const Json &input, QString *error = nullptr);
 
 // Joins a dotted path and a key ("" + "app" = "app", "interactions" + "hide" = "interactions.hide").
 [[nodiscard]] QString join_path(const QString &path, const QString &key);

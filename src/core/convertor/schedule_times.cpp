@@ -33,12 +33,11 @@ QString ScheduleTimes::to_cses(const QString &vl2_time)
 QString ScheduleTimes::from_cses(const Json &value)
 {
     if (value.is_number_integer()) {
-        const qint64 seconds = value.get<qint64>();
-        const qint64 hours = seconds / 3600;
-        const qint64 minutes = (seconds % 3600) / 60;
-        if (seconds < 0 || hours > 23)
-            throw ConversionError(QStringLiteral("Invalid CSES time: %1 seconds is not a time of day").arg(seconds));
-        return two_digits(hours) + QLatin1Char(':') + two_digits(minutes);
+        const auto seconds = json::to_int(value, 0, 24 * 3600 - 1);
+        if (!seconds)
+            throw ConversionError(
+                QStringLiteral("Invalid CSES time: %1 seconds is not a time of day").arg(describe(value)));
+        return two_digits(*seconds / 3600) + QLatin1Char(':') + two_digits(*seconds % 3600 / 60);
     }
     if (!value.is_string())
         fail_type(value);

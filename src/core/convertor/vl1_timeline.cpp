@@ -6,6 +6,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <limits>
 #include <tuple>
 
 namespace velisto {
@@ -57,6 +58,12 @@ bool item_before(const LegacyItem &a, const LegacyItem &b)
     return std::tie(a_part, a_number, a_letter) < std::tie(b_part, b_number, b_letter);
 }
 
+// Hours, minutes and durations are held to 32 bits, so laying a day out cannot overflow.
+std::optional<qint64> small_int(const Json &value)
+{
+    return json::to_int(value, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
+}
+
 QString key_text(const Json &key)
 {
     if (key.is_string())
@@ -73,8 +80,8 @@ qint64 part_start(const Json &parts, const Json &part_key)
     const Json &definition = parts.at(std_key);
     if (!definition.is_array() || definition.size() < 2 || !definition[0].is_number() || !definition[1].is_number())
         throw ConversionError(QStringLiteral("Invalid VL1 part definition: %1").arg(ScheduleTimes::describe(definition)));
-    const auto hour = json::to_int(definition[0]);
-    const auto minute = json::to_int(definition[1]);
+    const auto hour = small_int(definition[0]);
+    const auto minute = small_int(definition[1]);
     if (!hour || !minute)
         throw ConversionError(QStringLiteral("Invalid VL1 part definition: %1").arg(ScheduleTimes::describe(definition)));
     return *hour * 60 + *minute;
@@ -116,7 +123,7 @@ QList<Vl1Timeline::Slot> Vl1Timeline::lay_out(const Json &units, const Json &par
         if (!unit.is_array() || unit.size() != 4)
             throw ConversionError(QStringLiteral("Invalid VL1 timeline unit: %1").arg(ScheduleTimes::describe(unit)));
         const auto type = json::to_int(unit[0]);
-        const auto minutes = json::to_int(unit[3]);
+        const auto minutes = small_int(unit[3]);
         if (!type || !minutes || *minutes < 0)
             throw ConversionError(QStringLiteral("Invalid VL1 timeline unit: %1").arg(ScheduleTimes::describe(unit)));
         const QString part = key_text(unit[1]);

@@ -1,5 +1,6 @@
 #include "core/convertor/yaml_json.h"
 
+#include <yaml-cpp/depthguard.h>
 #include <yaml-cpp/yaml.h>
 
 #include <QRegularExpression>
@@ -81,10 +82,25 @@ Json resolve_plain(const QString &text)
     return json::std_str(text);
 }
 
-Json to_json(const YAML::Node &node, qsizetype &budget)
+class TooDeep : public std::runtime_error
+{
+public:
+    TooDeep()
+        : std::runtime_error(json::std_str(json::too_deep_text()))
+    {
+    }
+};
+
+// `depth` counts the collections around `node`; an alias to a collection it sits in would nest for
+// ever and ends here too.
+Json to_json(const YAML::Node &node, qsizetype &budget, int depth)
 {
     if (--budget < 0)
         throw std::runtime_error("document too large (aliases expand beyond the node limit)");
+    if (node.IsSequence() || node.IsMap()) {
+        if (++depth > json::MAX_DEPTH)
+            throw TooDeep();
+    }
     switch (node.Type()) {
     case YAML::NodeType::Undefined:
     case YAML::NodeType::Null:
@@ -101,7 +117,7 @@ Json to_json(const YAML::Node &node, qsizetype &budget)
     case YAML::NodeType::Sequence: {
         Json list = Json::array();
         for (const YAML::Node &item : node)
-            list.push_back(to_json(item, budget));
+            list.push_back(to_json(item, budget, depth));
         return list;
     }
     case YAML::NodeType::Map: {
@@ -109,7 +125,7 @@ Json to_json(const YAML::Node &node, qsizetype &budget)
         for (const auto &pair : node) {
             if (!pair.first.IsScalar() && !pair.first.IsNull())
                 throw std::runtime_error("mapping keys must be plain values");
-            object[pair.first.IsNull() ? std::string() : pair.first.Scalar()] = to_json(pair.second, budget);
+            object[pair.first.IsNull() ? std::string() : pair.first.Scalar()] = to_json(pair.second, budget, depth);
         }
         return object;
     }
@@ -168,7 +184,13 @@ std::optional<Json> YamlJson::parse(const QByteArray &text, QString *error)
     try {
         const YAML::Node document = YAML::Load(text.toStdString());
         qsizetype budget = NODE_BUDGET;
-        return to_json(document, budget);
+        return to_json(document, budget, 0);
+    } catch (const YAML::DeepRecursion &) {
+        // The library's own guard stops its recursive parser at a few hundred levels; the document
+        // is refused for the same reason as one a little less deep.
+        if (error)
+            *error = QString::fromUtf8(TooDeep().what());
+        return std::nullopt;
     } catch (const std::exception &e) {
         if (error)
             *error = QString::fromUtf8(e.what());

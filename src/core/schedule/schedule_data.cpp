@@ -6,6 +6,8 @@
 
 #include <QDate>
 
+#include <limits>
+
 namespace velisto {
 
 using json::Json;
@@ -69,12 +71,18 @@ public:
         return *converted;
     }
 
+    // Every integer of the format (version, cycle length, days and weeks) is small; holding them to
+    // 32 bits keeps the week arithmetic of resolution far from overflow.
     [[nodiscard]] qint64 integer(const Json &value, const QString &at) const
     {
-        const auto converted = json::to_int(value);
-        if (!converted)
-            fail(at, QStringLiteral("expected an integer, got %1").arg(QString::fromUtf8(json::dump(value, -1))));
-        return *converted;
+        constexpr qint64 lowest = std::numeric_limits<qint32>::min();
+        constexpr qint64 highest = std::numeric_limits<qint32>::max();
+        if (const auto converted = json::to_int(value, lowest, highest))
+            return *converted;
+        const QString shown = QString::fromUtf8(json::dump(value, -1));
+        if (json::is_whole_number(value) || json::to_int(value))
+            fail(at, QStringLiteral("%1 is outside %2 to %3").arg(shown).arg(lowest).arg(highest));
+        fail(at, QStringLiteral("expected an integer, got %1").arg(shown));
     }
 
     [[nodiscard]] QString required_text(const char *key) const { return text(required(key), key); }
@@ -135,8 +143,8 @@ public:
             return WeekSelection::all();
         if (value->is_array())
             return WeekSelection::list(integer_list(*value, key));
-        if (const auto number = json::to_int(*value))
-            return WeekSelection::number(*number);
+        if (value->is_number() || json::to_int(*value))
+            return WeekSelection::number(integer(*value, where(key)));
         fail(where(key), QStringLiteral("expected \"all\", an integer or a list of integers"));
     }
 

@@ -6,15 +6,25 @@
 
 namespace velisto::json {
 
-std::optional<qint64> to_int(const Json &value)
+namespace {
+
+// -2^63 and 2^63 are exact doubles; every double in [LOWEST, BEYOND) converts to qint64 exactly.
+constexpr double LOWEST_INT64 = -9223372036854775808.0;
+constexpr double BEYOND_INT64 = 9223372036854775808.0;
+
+std::optional<qint64> any_int(const Json &value)
 {
-    if (value.is_boolean())
-        return std::nullopt;
+    if (value.is_number_unsigned()) {
+        const quint64 number = value.get<quint64>();
+        if (number > static_cast<quint64>(std::numeric_limits<qint64>::max()))
+            return std::nullopt;
+        return static_cast<qint64>(number);
+    }
     if (value.is_number_integer())
         return value.get<qint64>();
     if (value.is_number_float()) {
         const double number = value.get<double>();
-        if (std::isfinite(number) && std::floor(number) == number)
+        if (is_whole_number(value) && number >= LOWEST_INT64 && number < BEYOND_INT64)
             return static_cast<qint64>(number);
         return std::nullopt;
     }
@@ -25,6 +35,58 @@ std::optional<qint64> to_int(const Json &value)
             return number;
     }
     return std::nullopt;
+}
+
+// Scans the structure the way the parser tokenises it (brackets outside strings), so a valid
+// document is measured exactly and an invalid one is refused by one check or the other.
+bool nested_deeper_than(const QByteArray &text, int limit)
+{
+    int depth = 0;
+    bool in_string = false;
+    bool escaped = false;
+    for (const char c : text) {
+        if (in_string) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                in_string = false;
+        } else if (c == '"') {
+            in_string = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit)
+                return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+QString too_deep_text()
+{
+    return QStringLiteral("the document is nested deeper than %1 levels").arg(MAX_DEPTH);
+}
+
+std::optional<qint64> to_int(const Json &value, qint64 lowest, qint64 highest)
+{
+    const auto number = any_int(value);
+    if (!number || *number < lowest || *number > highest)
+        return std::nullopt;
+    return number;
+}
+
+bool is_whole_number(const Json &value)
+{
+    if (value.is_number_integer())
+        return true;
+    if (!value.is_number_float())
+        return false;
+    const double number = value.get<double>();
+    return std::isfinite(number) && std::floor(number) == number;
 }
 
 std::optional<double> to_float(const Json &value)
@@ -123,6 +185,11 @@ QByteArray dump(const Json &value, int indent)
 
 std::optional<Json> parse(const QByteArray &text, QString *error)
 {
+    if (nested_deeper_than(text, MAX_DEPTH)) {
+        if (error)
+            *error = too_deep_text();
+        return std::nullopt;
+    }
     try {
         return Json::parse(text.constBegin(), text.constEnd());
     } catch (const Json::exception &e) {

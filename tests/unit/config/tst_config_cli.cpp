@@ -58,6 +58,11 @@ private Q_SLOTS:
         QTest::addRow("enum outside list") << QByteArray(R"({"preferences": {"widgets_layer": "sideways"}})") << 1
                                            << "configs.json: rejected, the program would run on the defaults";
         QTest::addRow("bad JSON") << QByteArray("{") << 1 << "warning: Load config failed: ";
+        QTest::addRow("100000 levels deep")
+            << QByteArray(R"({"plugins": {"configs": {"p": )") + QByteArray(100000, '[') + QByteArray(100000, ']') + "}}}"
+            << 1 << "warning: Load config failed: the document is nested deeper than 256 levels, use default config";
+        QTest::addRow("time offset of 1e300") << QByteArray(R"({"schedule": {"time_offset": 1e300}})") << 1
+                                              << "warning: Load config failed: schedule.time_offset: 1e+300 is outside";
     }
     void checkReportsAndCorrects()
     {

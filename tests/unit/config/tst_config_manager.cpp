@@ -147,6 +147,12 @@ private Q_SLOTS:
                                          << "app.tutorial_completed" << "false";
         QTest::addRow("null display") << file_with("preferences", {{"display", nullptr}})
                                       << "preferences.display" << "null";
+        QTest::addRow("whole float integer") << QByteArray(R"({"schedule": {"time_offset": 3.0}})")
+                                             << "schedule.time_offset" << "3";
+        QTest::addRow("highest integer") << QByteArray(R"({"schedule": {"time_offset": 2147483647}})")
+                                         << "schedule.time_offset" << "2147483647";
+        QTest::addRow("lowest integer") << QByteArray(R"({"preferences": {"widgets_offset_x": -2147483648}})")
+                                        << "preferences.widgets_offset_x" << "-2147483648";
     }
     void lenientConversions()
     {
@@ -168,6 +174,18 @@ private Q_SLOTS:
         QTest::addRow("level out of range") << file_with("notifications", {{"level_sounds", {{"7", ""}}}});
         QTest::addRow("widget entry without id") << file_with("preferences", {{"widgets_presets", {{"p", {{{"type_id", "x"}}}}}}});
         QTest::addRow("section not an object") << file_with("app", "yes");
+        QTest::addRow("100000 levels deep") << QByteArray(R"({"schedule": {"class_swap": )") + QByteArray(100000, '[')
+                                                   + QByteArray(100000, ']') + "}}";
+        // Numbers that do not fit their integer type.
+        QTest::addRow("time offset 1e300") << QByteArray(R"({"schedule": {"time_offset": 1e300}})");
+        QTest::addRow("time offset -1e300") << QByteArray(R"({"schedule": {"time_offset": -1e300}})");
+        QTest::addRow("preparation time 1e30") << QByteArray(R"({"schedule": {"preparation_time": 1e30}})");
+        QTest::addRow("preparation time 2^63") << QByteArray(R"({"schedule": {"preparation_time": 9223372036854775808}})");
+        QTest::addRow("time offset 2^31") << QByteArray(R"({"schedule": {"time_offset": 2147483648}})");
+        QTest::addRow("offset below -2^31") << QByteArray(R"({"preferences": {"widgets_offset_x": -2147483649}})");
+        QTest::addRow("duration 1.5") << QByteArray(R"({"schedule": {"default_duration": {"class_": 1.5}}})");
+        QTest::addRow("nullable integer 1e300") << QByteArray(R"({"preferences": {"floating_widget_x": 1e300}})");
+        QTest::addRow("numeric text 2^31") << QByteArray(R"({"notifications": {"default_duration": "2147483648"}})");
     }
     void invalidFileRejectedAndKeptAside()
     {

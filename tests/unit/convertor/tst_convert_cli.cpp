@@ -77,13 +77,33 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("output");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("from"); // empty: told by the file
         QTest::addRow("unsupported version") << QByteArray("version: 2\nsubjects: []\nschedules: []\n")
                                              << QStringLiteral("v2.yaml") << QStringLiteral("out.json")
-                                             << QStringLiteral("CSES schema version not supported: 2");
+                                             << QStringLiteral("CSES schema version not supported: 2") << QString();
         QTest::addRow("no export of VL1 to CSES") << VL1 << QStringLiteral("old.json") << QStringLiteral("out.yaml")
-                                                  << QStringLiteral("Current data is not in VL2 format, cannot export to CSES.");
+                                                  << QStringLiteral("Current data is not in VL2 format, cannot export to CSES.") << QString();
         QTest::addRow("missing input") << QByteArray() << QStringLiteral("missing.yaml") << QStringLiteral("out.json")
-                                       << QStringLiteral("CSES file not found: ");
+                                       << QStringLiteral("CSES file not found: ") << QString();
+        QTest::addRow("100000 levels of flow YAML")
+            << "version: 1\nschedules: []\nsubjects: " + QByteArray(100000, '[') + QByteArray(100000, ']') + "\n"
+            << QStringLiteral("deep.yaml") << QStringLiteral("out.json")
+            << QStringLiteral("Failed to parse CSES YAML file: %1\nthe document is nested deeper than 256 levels") << QString();
+        QTest::addRow("100000 levels of block YAML")
+            << "version: 1\nschedules: []\nsubjects:\n" + QByteArray("- ").repeated(100000) + "x\n"
+            << QStringLiteral("deep.yaml") << QStringLiteral("out.json")
+            << QStringLiteral("Failed to parse CSES YAML file: %1\nthe document is nested deeper than 256 levels") << QString();
+        QTest::addRow("100000 levels of YAML maps")
+            << "version: 1\nschedules: []\nsubjects: " + QByteArray("{a: ").repeated(100000) + "1"
+                   + QByteArray(100000, '}') + "\n"
+            << QStringLiteral("deep.yaml") << QStringLiteral("out.json")
+            << QStringLiteral("Failed to parse CSES YAML file: %1\nthe document is nested deeper than 256 levels") << QString();
+        QTest::addRow("100000 levels of VL1")
+            << QByteArray(R"({"part": {"0": [8, 0]}, "part_name": {}, "timeline": {}, "schedule": )")
+                   + QByteArray(100000, '[') + QByteArray(100000, ']') + "}"
+            << QStringLiteral("old.json") << QStringLiteral("out.json")
+            << QStringLiteral("Failed to parse VL1 JSON file: %1\nthe document is nested deeper than 256 levels")
+            << QStringLiteral("vl1");
     }
     void failuresGoToStandardError()
     {
@@ -91,11 +111,17 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QString, output);
         QFETCH(QString, message);
+        QFETCH(QString, from);
         TempRoot root;
         if (!input.isEmpty())
             root.write(name, input);
-        const Run run = cli({root.filePath(name), QStringLiteral("-o"), root.filePath(output)});
-        QVERIFY(run.exit_code != 0);
+        QStringList args{root.filePath(name), QStringLiteral("-o"), root.filePath(output)};
+        if (!from.isEmpty())
+            args << QStringLiteral("--from") << from;
+        const Run run = cli(args);
+        QCOMPARE(run.exit_code, 1);
+        if (message.contains(QLatin1String("%1")))
+            message = message.arg(root.filePath(name));
         QVERIFY2(run.err.contains(message), qPrintable(run.err));
         QVERIFY(run.out.isEmpty());
         QVERIFY(!QFile::exists(root.filePath(output)));

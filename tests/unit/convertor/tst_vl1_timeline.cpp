@@ -12,7 +12,7 @@ Q_DECLARE_METATYPE(QList<Slot>)
 namespace {
 Json parts()
 {
-    return Json::parse(R"({"0": [8, 0], "1": [14, 30], "bad": [8], "text": ["8", "0"]})");
+    return Json::parse(R"({"0": [8, 0], "1": [14, 30], "bad": [8], "text": ["8", "0"], "far": [1e300, 0], "wide": [8, 2147483648]})");
 }
 } // namespace
 
@@ -97,6 +97,16 @@ private Q_SLOTS:
                                        << QStringLiteral("Invalid VL1 part definition: [\"8\",\"0\"]");
         QTest::addRow("duration not a number") << QByteArray(R"([[0, "0", 1, "long"]])")
                                                << QStringLiteral("Invalid VL1 timeline unit: [0,\"0\",1,\"long\"]");
+        QTest::addRow("duration 1e30") << QByteArray(R"([[0, "0", 1, 1e30]])")
+                                       << QStringLiteral("Invalid VL1 timeline unit: [0,\"0\",1,1e+30]");
+        QTest::addRow("duration 2^31") << QByteArray(R"([[0, "0", 1, 2147483648]])")
+                                       << QStringLiteral("Invalid VL1 timeline unit: [0,\"0\",1,2147483648]");
+        QTest::addRow("duration 1.5") << QByteArray(R"([[0, "0", 1, 1.5]])")
+                                      << QStringLiteral("Invalid VL1 timeline unit: [0,\"0\",1,1.5]");
+        QTest::addRow("start hour 1e300") << QByteArray(R"([[0, "far", 1, 40]])")
+                                          << QStringLiteral("Invalid VL1 part definition: [1e+300,0]");
+        QTest::addRow("start minute 2^31") << QByteArray(R"([[0, "wide", 1, 40]])")
+                                           << QStringLiteral("Invalid VL1 part definition: [8,2147483648]");
     }
     void layOutFailures()
     {

@@ -73,6 +73,36 @@ private Q_SLOTS:
         QVERIFY2(error.contains(QLatin1String("node limit")), qPrintable(error));
     }
 
+    // The library's parser stops itself a few hundred levels down; between that and the bound the
+    // conversion refuses, and an alias inside its own anchor would nest for ever.
+    void deepNestingIsRefused_data()
+    {
+        const auto nested = [](const char *open, const char *close, int depth) {
+            return QByteArray(open).repeated(depth) + "1" + QByteArray(close).repeated(depth);
+        };
+        QTest::addColumn<QByteArray>("yaml");
+        QTest::addColumn<bool>("accepted");
+        QTest::addRow("256 flow lists") << nested("[", "]", 256) << true;
+        QTest::addRow("257 flow lists") << nested("[", "]", 257) << false;
+        QTest::addRow("300 flow lists") << nested("[", "]", 300) << false;
+        QTest::addRow("100000 flow lists") << nested("[", "]", 100000) << false;
+        QTest::addRow("256 block lists") << nested("- ", "", 256) << true;
+        QTest::addRow("257 block lists") << nested("- ", "", 257) << false;
+        QTest::addRow("100000 block lists") << nested("- ", "", 100000) << false;
+        QTest::addRow("100000 flow maps") << nested("{a: ", "}", 100000) << false;
+        QTest::addRow("alias inside its anchor") << QByteArray("a: &x [1, *x]\n") << false;
+    }
+    void deepNestingIsRefused()
+    {
+        QFETCH(QByteArray, yaml);
+        QFETCH(bool, accepted);
+        QString error;
+        const auto parsed = YamlJson::parse(yaml, &error);
+        QCOMPARE(parsed.has_value(), accepted);
+        if (!accepted)
+            QCOMPARE(error, QStringLiteral("the document is nested deeper than 256 levels"));
+    }
+
     void textNeedsQuotes_data()
     {
         QTest::addColumn<QString>("text");
@@ -144,6 +174,10 @@ private Q_SLOTS:
         QTest::addRow("without seconds") << QByteArray("\"08:15\"") << QString() << QStringLiteral("Invalid CSES time: '08:15'");
         QTest::addRow("hour 24") << QByteArray("\"24:00:00\"") << QString() << QStringLiteral("Invalid CSES time: '24:00:00'");
         QTest::addRow("seconds past the day") << QByteArray("86400") << QString() << QStringLiteral("Invalid CSES time: 86400");
+        QTest::addRow("last second of the day") << QByteArray("86399") << QStringLiteral("23:59") << QString();
+        QTest::addRow("negative seconds") << QByteArray("-1") << QString() << QStringLiteral("Invalid CSES time: -1");
+        QTest::addRow("seconds beyond 2^63")
+            << QByteArray("18446744073709551615") << QString() << QStringLiteral("Invalid CSES time: 18446744073709551615");
         QTest::addRow("float") << QByteArray("29700.5") << QString()
                                << QStringLiteral("Get error type of time: float; value: 29700.5");
         QTest::addRow("null") << QByteArray("null") << QString() << QStringLiteral("Get error type of time: null; value: null");

@@ -58,6 +58,15 @@ private Q_SLOTS:
         QTest::addRow("version 2")
             << QByteArray(R"({"meta": {"id": "m", "version": 2, "maxWeekCycle": 1, "startDate": "2026-09-01"}})") << 1
             << "Unsupported schema version: 2\n";
+        QTest::addRow("100000 levels deep")
+            << QByteArray(R"({"meta": {"id": "m", "version": 1, "startDate": "x", "maxWeekCycle": )")
+                   + QByteArray(100000, '[') + QByteArray(100000, ']') + "}}"
+            << 1
+                                            << "Unexpected error: Config file is not a valid JSON format: %1\n"
+                                               "详情: the document is nested deeper than 256 levels\n";
+        QTest::addRow("week cycle of 1e300")
+            << QByteArray(R"({"meta": {"id": "m", "version": 1, "maxWeekCycle": 1e300, "startDate": "2026-09-01"}})")
+            << 1 << "meta.maxWeekCycle: 1e+300 is outside -2147483648 to 2147483647\n";
     }
     void validate()
     {
@@ -68,7 +77,7 @@ private Q_SLOTS:
         root.write(QStringLiteral("s.json"), content);
         const Result result = run_cli({"schedule", "validate", root.filePath(QStringLiteral("s.json"))});
         QCOMPARE(result.exit_code, exitCode);
-        QCOMPARE(result.out, output);
+        QCOMPARE(result.out, output.contains(QLatin1String("%1")) ? output.arg(root.filePath(QStringLiteral("s.json"))) : output);
     }
 
     void validateMissingFile()
@@ -98,6 +107,12 @@ private Q_SLOTS:
             << QByteArray(R"({"currentDayOfWeek":1,"currentWeek":2,"currentWeekOfCycle":2,"currentEntry":"e2",)"
                           R"("nextEntries":["e3"],"remainingTime":{"minute":5,"second":0},"progress":0.5,)"
                           R"("currentStatus":"preparation","currentSubject":null,"currentTitle":""})");
+        // 2^59 + 5 minutes: multiplied up to milliseconds in 64 bits it would wrap to five minutes.
+        QTest::addRow("preparation time beyond its type leaves the default")
+            << "2026-09-14T08:45:00" << QByteArray(R"({"schedule": {"preparation_time": 576460752303423493}})")
+            << QByteArray(R"({"currentDayOfWeek":1,"currentWeek":2,"currentWeekOfCycle":2,"currentEntry":"e2",)"
+                          R"("nextEntries":["e3"],"remainingTime":{"minute":5,"second":0},"progress":0.5,)"
+                          R"("currentStatus":"break","currentSubject":null,"currentTitle":""})");
         QTest::addRow("rescheduled Saturday")
             << "2026-09-12T08:55:00" << QByteArray(R"({"schedule": {"reschedule_day": {"2026-09-12": 1}}})")
             << QByteArray(R"({"currentDayOfWeek":6,"currentWeek":2,"currentWeekOfCycle":2,"currentEntry":"e3",)"

@@ -150,6 +150,11 @@ private Q_SLOTS:
         QTest::addRow("wrong version")
             << QByteArray(R"({"meta": {"id": "m", "version": 7, "maxWeekCycle": 1, "startDate": "x"}})");
         QTest::addRow("empty") << QByteArray();
+        QTest::addRow("100000 levels deep")
+            << QByteArray(R"({"meta": {"id": "m", "version": 1, "startDate": "x", "maxWeekCycle": )")
+                   + QByteArray(100000, '[') + QByteArray(100000, ']') + "}}";
+        QTest::addRow("week cycle beyond 32 bits")
+            << QByteArray(R"({"meta": {"id": "m", "version": 1, "maxWeekCycle": 4294967296, "startDate": "x"}})");
     }
     void unreadableFileIsBackedUp()
     {

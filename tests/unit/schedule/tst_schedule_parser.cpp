@@ -95,6 +95,54 @@ private Q_SLOTS:
         QVERIFY(!parser.schedule());
     }
 
+    // Every integer of the format is held to 32 bits; a number outside that or a fraction makes the
+    // whole file invalid.
+    void integersOutsideTheirRange_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QString>("problem"); // empty: accepted
+        QTest::addRow("1e300") << QByteArray("1e300") << "1e+300 is outside -2147483648 to 2147483647";
+        QTest::addRow("-1e300") << QByteArray("-1e300") << "-1e+300 is outside -2147483648 to 2147483647";
+        QTest::addRow("1e30") << QByteArray("1e30") << "1e+30 is outside -2147483648 to 2147483647";
+        QTest::addRow("2^63") << QByteArray("9223372036854775808")
+                              << "9223372036854775808 is outside -2147483648 to 2147483647";
+        QTest::addRow("2^31") << QByteArray("2147483648") << "2147483648 is outside -2147483648 to 2147483647";
+        QTest::addRow("2^31 as text") << QByteArray("\"2147483648\"")
+                                      << "\"2147483648\" is outside -2147483648 to 2147483647";
+        QTest::addRow("fraction") << QByteArray("1.5") << "expected an integer, got 1.5";
+        QTest::addRow("2^31 - 1") << QByteArray("2147483647") << QString();
+        QTest::addRow("-2^31") << QByteArray("-2147483648") << QString();
+    }
+    void integersOutsideTheirRange()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(QString, problem);
+        const QList<QPair<QString, QByteArray>> places{
+            {QStringLiteral("meta.maxWeekCycle"),
+             R"({"meta": {"id": "m", "version": 1, "maxWeekCycle": @, "startDate": "2026-09-01"}})"},
+            {QStringLiteral("meta.version"), R"({"meta": {"id": "m", "version": @, "maxWeekCycle": 1, "startDate": "x"}})"},
+            {QStringLiteral("days[0].dayOfWeek[1]"),
+             R"({"meta": {"id": "m", "version": 1, "maxWeekCycle": 1, "startDate": "x"},
+                 "days": [{"id": "d", "entries": [], "dayOfWeek": [1, @]}]})"},
+            {QStringLiteral("days[0].weeks"),
+             R"({"meta": {"id": "m", "version": 1, "maxWeekCycle": 1, "startDate": "x"},
+                 "days": [{"id": "d", "entries": [], "weeks": @}]})"},
+            {QStringLiteral("overrides[0].weeks[0]"),
+             R"({"meta": {"id": "m", "version": 1, "maxWeekCycle": 1, "startDate": "x"},
+                 "overrides": [{"id": "o", "entryId": "e", "weeks": [@]}]})"},
+        };
+        for (const auto &[where, file] : places) {
+            const auto data = velisto::json::parse(QByteArray(file).replace('@', value));
+            QVERIFY(data);
+            QString error;
+            const auto schedule = schedule_from_json(*data, &error);
+            if (problem.isEmpty())
+                QVERIFY2(schedule, qPrintable(where + QStringLiteral(": ") + error));
+            else
+                QCOMPARE(error, where + QStringLiteral(": ") + problem);
+        }
+    }
+
     void notJson()
     {
         TempRoot root;

@@ -5,6 +5,7 @@
 
 #include "temp_root.h"
 
+#include <QDirIterator>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -27,6 +28,17 @@ private Q_SLOTS:
         QTest::addRow("boolean") << QByteArray("true") << false << qint64(0);
         QTest::addRow("word") << QByteArray("\"five\"") << false << qint64(0);
         QTest::addRow("null") << QByteArray("null") << false << qint64(0);
+        QTest::addRow("1e300") << QByteArray("1e300") << false << qint64(0);
+        QTest::addRow("-1e300") << QByteArray("-1e300") << false << qint64(0);
+        QTest::addRow("1e30") << QByteArray("1e30") << false << qint64(0);
+        QTest::addRow("2^63 as float") << QByteArray("9.223372036854775808e18") << false << qint64(0);
+        QTest::addRow("2^63") << QByteArray("9223372036854775808") << false << qint64(0);
+        QTest::addRow("2^64 - 1") << QByteArray("18446744073709551615") << false << qint64(0);
+        QTest::addRow("2^63 - 1") << QByteArray("9223372036854775807") << true << std::numeric_limits<qint64>::max();
+        QTest::addRow("-2^63") << QByteArray("-9223372036854775808") << true << std::numeric_limits<qint64>::min();
+        QTest::addRow("-2^63 as float") << QByteArray("-9.223372036854775808e18") << true
+                                        << std::numeric_limits<qint64>::min();
+        QTest::addRow("string beyond 2^63") << QByteArray("\"9223372036854775808\"") << false << qint64(0);
     }
     void lenientInt()
     {
@@ -37,6 +49,84 @@ private Q_SLOTS:
         QCOMPARE(value.has_value(), converts);
         if (converts)
             QCOMPARE(*value, expected);
+    }
+
+    void boundedInt_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<bool>("converts");
+        QTest::addRow("highest") << QByteArray("2147483647") << true;
+        QTest::addRow("lowest") << QByteArray("-2147483648") << true;
+        QTest::addRow("above") << QByteArray("2147483648") << false;
+        QTest::addRow("below") << QByteArray("-2147483649") << false;
+        QTest::addRow("above as float") << QByteArray("2147483648.0") << false;
+        QTest::addRow("above as text") << QByteArray("\"2147483648\"") << false;
+    }
+    void boundedInt()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(bool, converts);
+        const auto value = velisto::json::to_int(Json::parse(json.toStdString()), std::numeric_limits<qint32>::min(),
+                                                 std::numeric_limits<qint32>::max());
+        QCOMPARE(value.has_value(), converts);
+    }
+
+    void parseRefusesDeepNesting_data()
+    {
+        const auto nested = [](const char *open, const char *inner, const char *close, int depth) {
+            return QByteArray(open).repeated(depth) + inner + QByteArray(close).repeated(depth);
+        };
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("accepted");
+        QTest::addRow("256 arrays") << nested("[", "", "]", 256) << true;
+        QTest::addRow("257 arrays") << nested("[", "", "]", 257) << false;
+        QTest::addRow("256 objects") << nested("{\"a\":", "1", "}", 255).prepend("[").append("]") << true;
+        QTest::addRow("257 objects") << nested("{\"a\":", "1", "}", 257) << false;
+        QTest::addRow("100000 arrays") << nested("[", "", "]", 100000) << false;
+        QTest::addRow("100000 objects") << nested("{\"a\":", "1", "}", 100000) << false;
+        QTest::addRow("100000 unclosed") << QByteArray(100000, '[') << false;
+        QTest::addRow("brackets in a string") << "[\"" + QByteArray(1000, '[') + "\"]" << true;
+        QTest::addRow("escaped quote in a string") << "[\"\\\"" + QByteArray(1000, '{') + "\"]" << true;
+        QTest::addRow("escaped backslash ends a string")
+            << "[\"\\\\\", " + nested("[", "", "]", 256) + "]" << false;
+    }
+    void parseRefusesDeepNesting()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, accepted);
+        QString error;
+        const auto parsed = velisto::json::parse(text, &error);
+        QCOMPARE(parsed.has_value(), accepted);
+        if (!accepted)
+            QCOMPARE(error, QStringLiteral("the document is nested deeper than 256 levels"));
+    }
+
+    // Every file is read through json::parse, so its depth bound holds for every reader.
+    void onlyTheJsonLayerCallsTheParser()
+    {
+        static const QRegularExpression direct(
+            QStringLiteral("nlohmann::|\\b(ordered_json|Json|json)::(parse|sax_parse|accept|from_(cbor|msgpack|ubjson|bjdata|bson))\\b"));
+        static const QRegularExpression own(QStringLiteral("\\bjson::parse\\b"));
+        QStringList offenders;
+        for (const QString &folder : {QStringLiteral("src"), QStringLiteral("app")}) {
+            QDirIterator files(QStringLiteral(VELISTO_SOURCE_DIR "/") + folder, {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                               QDir::Files, QDirIterator::Subdirectories);
+            while (files.hasNext()) {
+                const QString path = files.next();
+                if (path.endsWith(QLatin1String("/utils/json_value.h")) || path.endsWith(QLatin1String("/utils/json_value.cpp")))
+                    continue;
+                QFile file(path);
+                QVERIFY(file.open(QIODevice::ReadOnly));
+                const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+                for (qsizetype i = 0; i < lines.size(); ++i) {
+                    QString line = lines[i];
+                    line.remove(own);
+                    if (direct.match(line).hasMatch())
+                        offenders << QStringLiteral("%1:%2: %3").arg(path).arg(i + 1).arg(lines[i].trimmed());
+                }
+            }
+        }
+        QVERIFY2(offenders.isEmpty(), qPrintable(offenders.join(QLatin1Char('\n'))));
     }
 
     void lenientBool_data()
