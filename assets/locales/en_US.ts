@@ -48,6 +48,21 @@
     </message>
 </context>
 <context>
+    <name>EmptyHint</name>
+    <message>
+        <source>No widgets. Add widgets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No widgets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to add some</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ExportScheduleDialog</name>
     <message>
         <source>Export Schedule</source>
@@ -86,6 +101,17 @@
     </message>
     <message>
         <source>Velisto 1 JSON Files (*.json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainInterface</name>
+    <message>
+        <source>Velisto widgets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show widgets</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -181,6 +207,13 @@
     </message>
 </context>
 <context>
+    <name>NotificationCard</name>
+    <message>
+        <source>Close notification</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NotificationProviders</name>
     <message>
         <source>Class Notifications</source>
@@ -237,6 +270,13 @@
     </message>
 </context>
 <context>
+    <name>ScheduleGlance</name>
+    <message>
+        <source>Nothing scheduled today</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ScheduleRuntime</name>
     <message>
         <source>Coming up: %1</source>
@@ -289,6 +329,40 @@
     <message>
         <source>Preparation Bell</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleStatus</name>
+    <message>
+        <source>Next %1 at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -525,6 +599,41 @@
     </message>
     <message>
         <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TrayPanel</name>
+    <message>
+        <source>Velisto panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit widgets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show widgets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide widgets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debugger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -811,6 +920,97 @@
     </message>
     <message>
         <source>Got it</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WidgetCatalogue</name>
+    <message>
+        <source>Add widgets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag widgets to reorder them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No widget types are available. Plugins add them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tab to a widget, then Ctrl+Arrow moves it, Delete removes it and Enter opens its settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WidgetDelegate</name>
+    <message>
+        <source>Settings of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag it or press Ctrl and an arrow key to move it; Delete removes it</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WidgetSettingsDialog</name>
+    <message>
+        <source>%1 settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This settings page could not be loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WidgetsFace</name>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show widgets</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WidgetsMenu</name>
+    <message>
+        <source>Edit widgets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mini mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide widgets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit schedule</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

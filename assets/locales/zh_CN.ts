@@ -48,6 +48,21 @@
     </message>
 </context>
 <context>
+    <name>EmptyHint</name>
+    <message>
+        <source>No widgets. Add widgets</source>
+        <translation>没有小组件。添加小组件</translation>
+    </message>
+    <message>
+        <source>No widgets</source>
+        <translation>没有小组件</translation>
+    </message>
+    <message>
+        <source>Click to add some</source>
+        <translation>点击添加</translation>
+    </message>
+</context>
+<context>
     <name>ExportScheduleDialog</name>
     <message>
         <source>Export Schedule</source>
@@ -87,6 +102,17 @@
     <message>
         <source>Velisto 1 JSON Files (*.json)</source>
         <translation>Velisto 1 JSON 文件 (*.json)</translation>
+    </message>
+</context>
+<context>
+    <name>MainInterface</name>
+    <message>
+        <source>Velisto widgets</source>
+        <translation>Velisto 小组件</translation>
+    </message>
+    <message>
+        <source>Show widgets</source>
+        <translation>显示小组件</translation>
     </message>
 </context>
 <context>
@@ -181,6 +207,13 @@
     </message>
 </context>
 <context>
+    <name>NotificationCard</name>
+    <message>
+        <source>Close notification</source>
+        <translation>关闭通知</translation>
+    </message>
+</context>
+<context>
     <name>NotificationProviders</name>
     <message>
         <source>Class Notifications</source>
@@ -237,6 +270,13 @@
     </message>
 </context>
 <context>
+    <name>ScheduleGlance</name>
+    <message>
+        <source>Nothing scheduled today</source>
+        <translation>今天没有安排</translation>
+    </message>
+</context>
+<context>
     <name>ScheduleRuntime</name>
     <message>
         <source>Coming up: %1</source>
@@ -289,6 +329,39 @@
     <message>
         <source>Preparation Bell</source>
         <translation>预备铃</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleStatus</name>
+    <message>
+        <source>Next %1 at %2</source>
+        <translation>下一节 %1，%2 开始</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>课程</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>课间</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>活动</translation>
+    </message>
+    <message>
+        <source>Get ready</source>
+        <translation>预备</translation>
+    </message>
+    <message>
+        <source>Free time</source>
+        <translation>自由时间</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n 分钟</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -526,6 +599,41 @@
     <message>
         <source>OK</source>
         <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>TrayPanel</name>
+    <message>
+        <source>Velisto panel</source>
+        <translation>Velisto 面板</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>Edit widgets</source>
+        <translation>编辑小组件</translation>
+    </message>
+    <message>
+        <source>Show widgets</source>
+        <translation>显示小组件</translation>
+    </message>
+    <message>
+        <source>Hide widgets</source>
+        <translation>隐藏小组件</translation>
+    </message>
+    <message>
+        <source>Debugger</source>
+        <translation>调试器</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>重新启动</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
     </message>
 </context>
 <context>
@@ -812,6 +920,97 @@
     <message>
         <source>Got it</source>
         <translation>知道了</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetCatalogue</name>
+    <message>
+        <source>Add widgets</source>
+        <translation>添加小组件</translation>
+    </message>
+    <message>
+        <source>Drag widgets to reorder them</source>
+        <translation>拖动小组件可调整顺序</translation>
+    </message>
+    <message>
+        <source>No widget types are available. Plugins add them.</source>
+        <translation>没有可用的小组件类型。插件会提供它们。</translation>
+    </message>
+    <message>
+        <source>Tab to a widget, then Ctrl+Arrow moves it, Delete removes it and Enter opens its settings.</source>
+        <translation>用 Tab 选中小组件后，Ctrl+方向键移动，Delete 删除，Enter 打开其设置。</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation>添加%1</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetDelegate</name>
+    <message>
+        <source>Settings of %1</source>
+        <translation>%1的设置</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>移除%1</translation>
+    </message>
+    <message>
+        <source>Drag it or press Ctrl and an arrow key to move it; Delete removes it</source>
+        <translation>拖动或按 Ctrl 加方向键可移动；按 Delete 删除</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetSettingsDialog</name>
+    <message>
+        <source>%1 settings</source>
+        <translation>%1设置</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>This settings page could not be loaded.</source>
+        <translation>无法加载此设置页面。</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetsFace</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>Show widgets</source>
+        <translation>显示小组件</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetsMenu</name>
+    <message>
+        <source>Edit widgets</source>
+        <translation>编辑小组件</translation>
+    </message>
+    <message>
+        <source>Mini mode</source>
+        <translation>迷你模式</translation>
+    </message>
+    <message>
+        <source>Hide widgets</source>
+        <translation>隐藏小组件</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Edit schedule</source>
+        <translation>编辑课表</translation>
     </message>
 </context>
 </TS>

@@ -48,7 +48,7 @@ Item {
     activeFocusOnTab: true
     Accessible.role: Accessible.Button
     Accessible.name: name
-    Accessible.description: editMode ? qsTr("Drag to move; Delete removes; Ctrl and the arrow keys move") : ""
+    Accessible.description: editMode ? qsTr("Drag it or press Ctrl and an arrow key to move it; Delete removes it") : ""
 
     Binding on x {
         when: !delegate.dragging
