@@ -26,9 +26,11 @@ ColumnLayout {
 
     spacing: Theme.spacingXS
     Component.onCompleted: refresh()
+    onVisibleChanged: refresh()
 
     Connections {
         target: glance.status.runtime
+        enabled: glance.visible
         function onUpdated() {
             glance.refresh()
         }

@@ -42,8 +42,9 @@ Item {
     signal settingsRequested(int index)
     signal dropped(int from, real centerX)
 
-    width: frame.implicitWidth
-    height: frame.implicitHeight
+    // Whole pixels: the window's mask truncates, and must not cut into a widget's edge.
+    width: Math.ceil(frame.implicitWidth)
+    height: Math.ceil(frame.implicitHeight)
     z: dragging ? 10 : 0
     activeFocusOnTab: true
     Accessible.role: Accessible.Button

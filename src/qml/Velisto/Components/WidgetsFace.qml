@@ -155,6 +155,8 @@ Item {
         EmptyHint {
             id: emptyHint
 
+            width: Math.ceil(implicitWidth)
+            height: Math.ceil(implicitHeight)
             objectName: "emptyHint"
             skin: face.skin
             visible: face.fullRow && widgets.count === 0
@@ -163,6 +165,8 @@ Item {
         MiniBar {
             id: miniBar
 
+            width: Math.ceil(implicitWidth)
+            height: Math.ceil(implicitHeight)
             objectName: "miniBar"
             skin: face.skin
             visible: face.rowShown && !face.fullRow
@@ -193,6 +197,8 @@ Item {
         PeekHandle {
             id: peek
 
+            width: Math.ceil(implicitWidth)
+            height: Math.ceil(implicitHeight)
             objectName: "peekHandle"
             skin: face.skin
             visible: !face.rowShown && face.peekShown

@@ -13,7 +13,7 @@ Item {
     property string countdown
     property real progress: 0
 
-    implicitWidth: skin.px(64) + 2 * skin.margin
+    implicitWidth: skin.px(76) + 2 * skin.margin
     implicitHeight: implicitWidth
 
     Rectangle {
@@ -35,7 +35,7 @@ Item {
             readonly property real angle: index / 24 * 2 * Math.PI - Math.PI / 2
             readonly property real ring: disc.width / 2 - bubble.skin.px(5)
 
-            width: bubble.skin.px(3)
+            width: bubble.skin.px(4)
             height: width
             radius: width / 2
             x: bubble.width / 2 + Math.cos(angle) * ring - width / 2
@@ -53,7 +53,7 @@ Item {
             color: bubble.skin.foreground
             font.family: bubble.skin.fontFamily
             font.weight: bubble.skin.displayWeight
-            font.pixelSize: bubble.skin.px(14)
+            font.pixelSize: bubble.skin.px(16)
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
