@@ -174,6 +174,7 @@ Window {
             item.cornerRadius = Qt.binding(() => Math.max(0, root.preferences.widget_corner_radius))
             item.fontFamily = Qt.binding(() => root.preferences.font)
             item.fontWeight = Qt.binding(() => root.preferences.font_weight)
+            item.lighting = Qt.binding(() => root.preferences.lighting_effect)
             root.loadThemedParts()
         }
     }

@@ -700,6 +700,12 @@ void TstMainInterface::configuration_applies_live()
     QTRY_COMPARE(note->property("font").value<QFont>().family(), QStringLiteral("DejaVu Serif"));
     set("preferences.font", QStringLiteral("Microsoft YaHei"));
 
+    QObject *skin = flow()->parentItem()->property("skin").value<QObject *>();
+    QVERIFY(skin->property("lighting").toBool());
+    set("preferences.lighting_effect", false);
+    QTRY_VERIFY(!skin->property("lighting").toBool());
+    set("preferences.lighting_effect", true);
+
     // Hidden by configuration: nothing of the row is left to let input through.
     set("interactions.hide.state", true);
     QTRY_VERIFY(mask_region().isEmpty());
@@ -872,6 +878,20 @@ void TstMainInterface::edit_mode_adds_moves_and_removes()
     QVERIFY(remove);
     QTest::mouseClick(window(), Qt::LeftButton, {}, scene_rect(remove).center());
     QTRY_COMPARE(m_model->rowCount(), 2);
+
+    // Every widget and catalogue entry is reached with Tab.
+    window()->requestActivate();
+    QTRY_VERIFY(window()->isActive());
+    QSet<QString> reached;
+    for (int press = 0; press < 12; ++press) {
+        QTest::keyClick(window(), Qt::Key_Tab);
+        if (QQuickItem *focused = window()->activeFocusItem())
+            reached << (focused->property("instanceId").isValid() ? QStringLiteral("widget ") + focused->property("instanceId").toString()
+                                                                   : focused->objectName());
+    }
+    QVERIFY2(reached.contains(QStringLiteral("add_test.note")) && reached.contains(QStringLiteral("editDoneButton")),
+             qPrintable(QStringList(reached.values()).join(QLatin1String(", "))));
+    QCOMPARE(std::count_if(reached.begin(), reached.end(), [](const QString &name) { return name.startsWith(QLatin1String("widget ")); }), 2);
 
     QTest::keyClick(window(), Qt::Key_Escape);
     QTRY_VERIFY(!loader()->property("editMode").toBool());

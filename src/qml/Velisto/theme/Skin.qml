@@ -13,6 +13,8 @@ QtObject {
     property real cornerRadius: 22
     property string fontFamily: Qt.application.font.family
     property int fontWeight: Font.DemiBold
+    // preferences.lighting_effect
+    property bool lighting: true
 
     readonly property string name: "default"
 

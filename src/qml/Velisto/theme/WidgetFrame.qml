@@ -53,8 +53,9 @@ Item {
             border.width: frame.skin.strokeWidth
             border.color: frame.raised ? frame.skin.accent : frame.skin.stroke
         }
-        // A faint highlight along the top edge gives the glass its thickness.
+        // A faint highlight along the edge gives the glass its thickness (the lighting effect).
         Rectangle {
+            visible: frame.skin.lighting
             anchors.fill: parent
             anchors.margins: frame.skin.strokeWidth
             radius: card.radius - frame.skin.strokeWidth

@@ -10,6 +10,8 @@ QtObject {
     property real cornerRadius: 22
     property string fontFamily: Qt.application.font.family
     property int fontWeight: Font.DemiBold
+    // preferences.lighting_effect
+    property bool lighting: true
 
     readonly property string name: "material"
 
@@ -56,7 +58,7 @@ QtObject {
     readonly property int displaySize: px(28)
     readonly property int displayWeight: Font.Normal
     readonly property int titleSize: px(16)
-    readonly property int titleWeight: Font.Medium
+    readonly property int titleWeight: Math.max(Font.Normal, fontWeight - 100)
     readonly property int bodySize: px(14)
     readonly property int captionSize: px(11)
     readonly property int captionWeight: Font.Medium

@@ -10,6 +10,8 @@ QtObject {
     property real cornerRadius: 22
     property string fontFamily: Qt.application.font.family
     property int fontWeight: Font.DemiBold
+    // preferences.lighting_effect
+    property bool lighting: true
 
     readonly property string name: "vl1"
 

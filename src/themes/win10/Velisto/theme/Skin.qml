@@ -10,6 +10,8 @@ QtObject {
     property real cornerRadius: 22
     property string fontFamily: Qt.application.font.family
     property int fontWeight: Font.DemiBold
+    // preferences.lighting_effect
+    property bool lighting: true
 
     readonly property string name: "win10"
 
@@ -54,7 +56,8 @@ QtObject {
     readonly property int displaySize: px(30)
     readonly property int displayWeight: Font.Light
     readonly property int titleSize: px(17)
-    readonly property int titleWeight: Font.Normal
+    // Fluent 1 titles sit two steps lighter than the chosen weight.
+    readonly property int titleWeight: Math.max(Font.Normal, fontWeight - 200)
     readonly property int bodySize: px(14)
     readonly property int captionSize: px(10)
     readonly property int captionWeight: Font.Normal

@@ -42,6 +42,21 @@ Item {
             width: frame.skin.accentBar
             color: frame.skin.accent
         }
+        // Reveal light along the top edge (the lighting effect).
+        Rectangle {
+            visible: frame.skin.lighting
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.margins: frame.skin.strokeWidth
+            height: 1
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0; color: "transparent" }
+                GradientStop { position: 0.5; color: frame.skin.dark ? "#80ffffff" : "#ffffffff" }
+                GradientStop { position: 1; color: "transparent" }
+            }
+        }
     }
     Item {
         id: body
