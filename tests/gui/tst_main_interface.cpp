@@ -1,5 +1,6 @@
 #include "core/central/widgets_edit_mode.h"
 #include "core/config/config_manager.h"
+#include "quick_test_helpers.h"
 #include "temp_root.h"
 #include "tessui/tessui_theme_manager.h"
 #include "tessui/tessui_window.h"
@@ -313,34 +314,6 @@ const QStringList &theme_folders()
     return folders;
 }
 
-QStringList &qml_warnings()
-{
-    static QStringList warnings;
-    return warnings;
-}
-
-QtMessageHandler previous_handler = nullptr;
-
-void collect_messages(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type != QtDebugMsg && type != QtInfoMsg && message.contains(QLatin1String(".qml")))
-        qml_warnings().append(message);
-    if (previous_handler)
-        previous_handler(type, context, message);
-}
-
-// Items made by repeaters and loaders are found through the visual tree only; a visible one wins.
-QQuickItem *find_item(QQuickItem *item, const QString &name, bool visible_only = false)
-{
-    if (item->objectName() == name && (!visible_only || item->isVisible()))
-        return item;
-    for (QQuickItem *child : item->childItems()) {
-        if (QQuickItem *found = find_item(child, name, visible_only))
-            return found;
-    }
-    return nullptr;
-}
-
 void collect_items(QQuickItem *item, QSet<QQuickItem *> &items)
 {
     items.insert(item);
@@ -357,12 +330,6 @@ QVariantMap entry(const char *id, const char *type, const char *start, const cha
 {
     return {{QStringLiteral("id"), id}, {QStringLiteral("type"), type}, {QStringLiteral("startTime"), start},
             {QStringLiteral("endTime"), end}, {QStringLiteral("subjectId"), subject}};
-}
-
-double scale_factor()
-{
-    const QByteArray scale = qgetenv("VELISTO_WINDOW_SCALE");
-    return scale.isEmpty() ? 1.0 : scale.toDouble();
 }
 
 } // namespace
@@ -430,7 +397,7 @@ private:
 
 void TstMainInterface::initTestCase()
 {
-    previous_handler = qInstallMessageHandler(collect_messages);
+    install_qml_warning_collector();
     const QString wanted = qEnvironmentVariable("VELISTO_SCREENSHOT_DIR");
     m_folder = wanted.isEmpty() ? QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("screenshots/main-interface")) : wanted;
     QDir().mkpath(m_folder);
@@ -499,7 +466,7 @@ void TstMainInterface::cleanupTestCase()
 {
     m_host->release();
     m_host.reset();
-    qInstallMessageHandler(previous_handler);
+    remove_qml_warning_collector();
 }
 
 void TstMainInterface::reset_instances()
@@ -578,7 +545,7 @@ QImage TstMainInterface::shoot(const QString &name)
     painter.fillRect(shot.rect(), backdrop);
     painter.drawImage(QPoint(0, 0), grab, pixels);
     painter.end();
-    const QString suffix = scale_factor() > 1.0 ? QStringLiteral("-200") : QString();
+    const QString suffix = window_scale_factor() > 1.0 ? QStringLiteral("-200") : QString();
     const QString file = QDir(m_folder).filePath(name + suffix + QStringLiteral(".png"));
     if (shot.save(file))
         qInfo("screenshot: %s", qPrintable(file));
@@ -777,8 +744,8 @@ void TstMainInterface::notifications_show_inside_the_mask()
     QVariantMap second = notice;
     second[QStringLiteral("title")] = QStringLiteral("Second notice");
     second[QStringLiteral("level")] = 0;
-    for (const QString anchor : {QStringLiteral("top_center"), QStringLiteral("bottom_right")}) {
-        set("preferences.widgets_anchor", anchor);
+    for (const char *anchor : {"top_center", "bottom_right"}) {
+        set("preferences.widgets_anchor", QString::fromLatin1(anchor));
         Q_EMIT m_notification.notified(notice);
         Q_EMIT m_notification.notified(second);
         QQuickItem *card = item("notificationCard");
@@ -1031,7 +998,7 @@ void TstMainInterface::theme_reload_recreates_themed_parts()
 
 void TstMainInterface::renders_at_200_percent()
 {
-    if (scale_factor() > 1.0)
+    if (window_scale_factor() > 1.0)
         return;
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

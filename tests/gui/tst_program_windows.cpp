@@ -3,6 +3,7 @@
 #include "core/utils/logger.h"
 #include "core/windows/app_window_manager.h"
 #include "fake_window_central.h"
+#include "quick_test_helpers.h"
 #include "temp_root.h"
 #include "tessui/tessui_theme_manager.h"
 #include "tessui/tessui_window.h"
@@ -24,41 +25,6 @@ namespace {
 
 // A screenshot with fewer distinct colours than this is blank or unstyled.
 constexpr int kMinimumColours = 60;
-
-// QML warnings of every engine, collected while a test runs.
-QStringList &qml_warnings()
-{
-    static QStringList warnings;
-    return warnings;
-}
-
-QtMessageHandler previous_handler = nullptr;
-
-void collect_messages(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type != QtDebugMsg && type != QtInfoMsg && message.contains(QLatin1String(".qml")))
-        qml_warnings().append(message);
-    if (previous_handler)
-        previous_handler(type, context, message);
-}
-
-// Items made by repeaters and loaders are found through the visual tree only.
-QQuickItem *find_item(QQuickItem *item, const QString &name)
-{
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem *child : item->childItems()) {
-        if (QQuickItem *found = find_item(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-double scale_factor()
-{
-    const QByteArray scale = qgetenv("VELISTO_WINDOW_SCALE");
-    return scale.isEmpty() ? 1.0 : scale.toDouble();
-}
 
 } // namespace
 
@@ -106,7 +72,7 @@ private:
 
 void TstProgramWindows::initTestCase()
 {
-    previous_handler = qInstallMessageHandler(collect_messages);
+    install_qml_warning_collector();
     const QString wanted = qEnvironmentVariable("VELISTO_SCREENSHOT_DIR");
     m_folder = wanted.isEmpty() ? m_fallback.path() : wanted;
     QDir().mkpath(m_folder);
@@ -133,7 +99,7 @@ void TstProgramWindows::cleanup()
 
 void TstProgramWindows::cleanupTestCase()
 {
-    qInstallMessageHandler(previous_handler);
+    remove_qml_warning_collector();
 }
 
 QQuickWindow *TstProgramWindows::open_window(const QString &id, const QString &detail)
@@ -157,7 +123,7 @@ QImage TstProgramWindows::grab(QQuickWindow *window, const QString &name)
     QTest::qWait(350);
     QImage image = window->grabWindow();
     if (!image.isNull()) {
-        const QString suffix = scale_factor() > 1.0 ? QStringLiteral("-200") : QString();
+        const QString suffix = window_scale_factor() > 1.0 ? QStringLiteral("-200") : QString();
         const QString file = QDir(m_folder).filePath(name + suffix + QStringLiteral(".png"));
         if (image.save(file))
             qInfo("screenshot: %s", qPrintable(file));
@@ -342,7 +308,7 @@ void TstProgramWindows::single_instance_buttons_reach_init_and_quit()
 
 void TstProgramWindows::windows_render_at_200_percent()
 {
-    if (scale_factor() > 1.0)
+    if (window_scale_factor() > 1.0)
         QSKIP("this is the 200 % run");
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
