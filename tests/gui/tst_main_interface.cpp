@@ -13,7 +13,6 @@
 #include <QPainter>
 #include <QPoint>
 #include <QPointer>
-#include <QProcess>
 #include <QQmlAbstractUrlInterceptor>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -1000,26 +999,13 @@ void TstMainInterface::renders_at_200_percent()
 {
     if (window_scale_factor() > 1.0)
         return;
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("VELISTO_WINDOW_SCALE"), QStringLiteral("2"));
-    environment.insert(QStringLiteral("VELISTO_SCREENSHOT_DIR"), m_folder);
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("themes_render")});
-    QVERIFY(child.waitForFinished(240000));
-    const QByteArray output = child.readAllStandardOutput();
-    QVERIFY2(child.exitCode() == 0, output.constData());
+    QByteArray output;
+    QVERIFY2(run_at_200_percent({QStringLiteral("themes_render")}, m_folder, &output), output.constData());
 }
 
 int main(int argc, char **argv)
 {
-    const QByteArray scale = qgetenv("VELISTO_WINDOW_SCALE");
-    if (!scale.isEmpty())
-        qputenv("QT_SCALE_FACTOR", scale);
-    QApplication app(argc, argv);
-    TstMainInterface test;
-    return QTest::qExec(&test, argc, argv);
+    return run_window_test<TstMainInterface, QApplication>(argc, argv);
 }
 
 #include "tst_main_interface.moc"

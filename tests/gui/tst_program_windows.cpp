@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
-#include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
@@ -310,27 +309,14 @@ void TstProgramWindows::windows_render_at_200_percent()
 {
     if (window_scale_factor() > 1.0)
         QSKIP("this is the 200 % run");
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("VELISTO_WINDOW_SCALE"), QStringLiteral("2"));
-    environment.insert(QStringLiteral("VELISTO_SCREENSHOT_DIR"), m_folder);
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("window_renders"), QStringLiteral("tutorial_steps_render")});
-    QVERIFY(child.waitForFinished(240000));
-    const QByteArray output = child.readAllStandardOutput();
-    QVERIFY2(child.exitCode() == 0, output.constData());
+    QByteArray output;
+    QVERIFY2(run_at_200_percent({QStringLiteral("window_renders"), QStringLiteral("tutorial_steps_render")}, m_folder, &output),
+             output.constData());
 }
 
 int main(int argc, char **argv)
 {
-    const QByteArray scale = qgetenv("VELISTO_WINDOW_SCALE");
-    if (!scale.isEmpty())
-        qputenv("QT_SCALE_FACTOR", scale);
-    QApplication app(argc, argv);
-    TstProgramWindows test;
-    return QTest::qExec(&test, argc, argv);
+    return run_window_test<TstProgramWindows, QApplication>(argc, argv);
 }
 
 #include "tst_program_windows.moc"

@@ -1,5 +1,7 @@
 #include "quick_test_helpers.h"
 
+#include <QCoreApplication>
+#include <QProcess>
 #include <QQuickItem>
 #include <QtGlobal>
 
@@ -49,4 +51,25 @@ double window_scale_factor()
 {
     const QByteArray scale = qgetenv("VELISTO_WINDOW_SCALE");
     return scale.isEmpty() ? 1.0 : scale.toDouble();
+}
+
+void apply_window_scale()
+{
+    const QByteArray scale = qgetenv("VELISTO_WINDOW_SCALE");
+    if (!scale.isEmpty())
+        qputenv("QT_SCALE_FACTOR", scale);
+}
+
+bool run_at_200_percent(const QStringList &functions, const QString &screenshot_folder, QByteArray *output)
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("VELISTO_WINDOW_SCALE"), QStringLiteral("2"));
+    environment.insert(QStringLiteral("VELISTO_SCREENSHOT_DIR"), screenshot_folder);
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), functions);
+    const bool finished = child.waitForFinished(240000);
+    *output = child.readAllStandardOutput();
+    return finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
 }
