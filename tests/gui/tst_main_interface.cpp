@@ -376,7 +376,8 @@ private:
     void set(const char *key, const QVariant &value) { QVERIFY(m_configs->set(QLatin1String(key), value)); }
     void use_theme(int index);
     void settle() { QTest::qWait(350); }
-    QImage shoot(const QString &name);
+    // With `whole`, the whole window (pop-ups included), else what the widgets cover.
+    QImage shoot(const QString &name, bool whole = false);
     void reset_instances();
 
     std::unique_ptr<TempRoot> m_root;
@@ -450,6 +451,10 @@ void TstMainInterface::initTestCase()
 void TstMainInterface::init()
 {
     qml_warnings().clear();
+    if (qstrcmp(QTest::currentTestFunction(), "themes_render") != 0) {
+        use_theme(0);
+        TessUIWindow::theme_manager()->setTheme(TessUI::Theme::Light);
+    }
 }
 
 void TstMainInterface::cleanup()
@@ -515,7 +520,7 @@ void TstMainInterface::use_theme(int index)
 }
 
 // Saves what the widgets show over a desktop-like backdrop, cropped to where they are.
-QImage TstMainInterface::shoot(const QString &name)
+QImage TstMainInterface::shoot(const QString &name, bool whole)
 {
     settle();
     // At 200 % the software renderer's window grab can leave out what changed since its last
@@ -533,7 +538,8 @@ QImage TstMainInterface::shoot(const QString &name)
         if (found && found->isVisible() && found->width() > 0)
             area |= scene_rect(found);
     }
-    area = area.adjusted(-40, -32, 40, 32).intersected(QRect(0, 0, window()->width(), window()->height()));
+    const QRect all(0, 0, window()->width(), window()->height());
+    area = whole ? all : area.adjusted(-40, -32, 40, 32).intersected(all);
     const QRect pixels(qRound(area.x() * ratio), qRound(area.y() * ratio), qRound(area.width() * ratio), qRound(area.height() * ratio));
     QImage shot(pixels.size(), QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&shot);
@@ -875,7 +881,7 @@ void TstMainInterface::edit_mode_opens_settings_page()
     QQuickItem *field = nullptr;
     QTRY_VERIFY((field = find_item(window()->contentItem(), QStringLiteral("noteField"))));
     QCOMPARE(field->property("text").toString(), QStringLiteral("Bring the lab report"));
-    shoot(QStringLiteral("widgets-settings-page"));
+    shoot(QStringLiteral("widgets-settings-page"), true);
     field->forceActiveFocus();
     QTest::keyClick(window(), Qt::Key_End);
     for (const QChar character : QStringLiteral(" and goggles"))
@@ -899,7 +905,7 @@ void TstMainInterface::context_menu_sets_menu_visible()
     QVERIFY(mask_region().contains(QPoint(window()->width() - 2, window()->height() - 2)));
     QQuickItem *mini = nullptr;
     QTRY_VERIFY((mini = find_item(window()->contentItem(), QStringLiteral("menuMini"))) && mini->isVisible());
-    shoot(QStringLiteral("widgets-context-menu"));
+    shoot(QStringLiteral("widgets-context-menu"), true);
     QTest::mouseClick(window(), Qt::LeftButton, {}, scene_rect(mini).center());
     QTRY_VERIFY(m_configs->get<bool>(QStringLiteral("preferences.mini_mode")));
     QTRY_VERIFY(!loader()->property("menuVisible").toBool());

@@ -34,28 +34,34 @@ Dialog {
     }
     onClosed: page = ""
 
-    Loader {
-        id: pageLoader
-
+    // One child, so the dialog takes the page's height.
+    Column {
         width: parent.width
-        source: dialog.page
-        onLoaded: {
-            const values = {
-                settings: Object.assign({}, dialog.settings),
-                instanceId: dialog.instanceId,
-                typeId: dialog.typeId,
-                backendObj: dialog.backendObj
-            }
-            for (const key in values) {
-                if (key in item)
-                    item[key] = values[key]
+        spacing: Theme.spacingM
+
+        Loader {
+            id: pageLoader
+
+            width: parent.width
+            source: dialog.page
+            onLoaded: {
+                const values = {
+                    settings: Object.assign({}, dialog.settings),
+                    instanceId: dialog.instanceId,
+                    typeId: dialog.typeId,
+                    backendObj: dialog.backendObj
+                }
+                for (const key in values) {
+                    if (key in item)
+                        item[key] = values[key]
+                }
             }
         }
-    }
-    BodyLabel {
-        width: parent.width
-        visible: pageLoader.status === Loader.Error
-        wrapMode: Text.Wrap
-        text: qsTr("This settings page could not be loaded.")
+        BodyLabel {
+            width: parent.width
+            visible: pageLoader.status === Loader.Error
+            wrapMode: Text.Wrap
+            text: qsTr("This settings page could not be loaded.")
+        }
     }
 }
