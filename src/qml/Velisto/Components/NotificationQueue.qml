@@ -11,7 +11,6 @@ Item {
     property var pending: []
     property var current: null
     property real remaining: 1
-    readonly property int count: pending.length + (current ? 1 : 0)
 
     function push(payload) {
         pending = pending.concat([payload])

@@ -32,15 +32,16 @@ Item {
     readonly property bool failed: content.status === Loader.Error
 
     signal tapped
-
-    function load() {
-        if (qmlPath.length > 0)
-            content.setSource(qmlPath, { skin: skin })
-    }
     signal menuRequested(real x, real y)
     signal moveRequested(int from, int to)
     signal settingsRequested(int index)
     signal dropped(int from, real centerX)
+
+    // The widget gets its skin at creation; the rest is bound once it exists.
+    function load() {
+        if (qmlPath.length > 0)
+            content.setSource(qmlPath, { skin: skin })
+    }
 
     // Whole pixels: the window's mask truncates, and must not cut into a widget's edge.
     width: Math.ceil(frame.implicitWidth)

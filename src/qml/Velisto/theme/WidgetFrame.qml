@@ -16,7 +16,6 @@ Item {
     property bool raised: false
     property real contentImplicitWidth: 0
     default property alias content: body.data
-    readonly property alias contentArea: body
 
     implicitWidth: Math.max(skin.widgetHeight, contentImplicitWidth + 2 * skin.paddingX) + 2 * skin.margin
     implicitHeight: skin.widgetHeight + 2 * skin.margin
