@@ -3,6 +3,7 @@
 #include "core/utils/logger.h"
 #include "core/windows/app_window_manager.h"
 #include "fake_window_central.h"
+#include "quick_test_helpers.h"
 #include "temp_root.h"
 #include "tessui/tessui_theme_manager.h"
 #include "tessui/tessui_window.h"
@@ -10,7 +11,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
-#include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
@@ -24,41 +24,6 @@ namespace {
 
 // A screenshot with fewer distinct colours than this is blank or unstyled.
 constexpr int kMinimumColours = 60;
-
-// QML warnings of every engine, collected while a test runs.
-QStringList &qml_warnings()
-{
-    static QStringList warnings;
-    return warnings;
-}
-
-QtMessageHandler previous_handler = nullptr;
-
-void collect_messages(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type != QtDebugMsg && type != QtInfoMsg && message.contains(QLatin1String(".qml")))
-        qml_warnings().append(message);
-    if (previous_handler)
-        previous_handler(type, context, message);
-}
-
-// Items made by repeaters and loaders are found through the visual tree only.
-QQuickItem *find_item(QQuickItem *item, const QString &name)
-{
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem *child : item->childItems()) {
-        if (QQuickItem *found = find_item(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-double scale_factor()
-{
-    const QByteArray scale = qgetenv("VELISTO_WINDOW_SCALE");
-    return scale.isEmpty() ? 1.0 : scale.toDouble();
-}
 
 } // namespace
 
@@ -106,7 +71,7 @@ private:
 
 void TstProgramWindows::initTestCase()
 {
-    previous_handler = qInstallMessageHandler(collect_messages);
+    install_qml_warning_collector();
     const QString wanted = qEnvironmentVariable("VELISTO_SCREENSHOT_DIR");
     m_folder = wanted.isEmpty() ? m_fallback.path() : wanted;
     QDir().mkpath(m_folder);
@@ -133,7 +98,7 @@ void TstProgramWindows::cleanup()
 
 void TstProgramWindows::cleanupTestCase()
 {
-    qInstallMessageHandler(previous_handler);
+    remove_qml_warning_collector();
 }
 
 QQuickWindow *TstProgramWindows::open_window(const QString &id, const QString &detail)
@@ -157,7 +122,7 @@ QImage TstProgramWindows::grab(QQuickWindow *window, const QString &name)
     QTest::qWait(350);
     QImage image = window->grabWindow();
     if (!image.isNull()) {
-        const QString suffix = scale_factor() > 1.0 ? QStringLiteral("-200") : QString();
+        const QString suffix = window_scale_factor() > 1.0 ? QStringLiteral("-200") : QString();
         const QString file = QDir(m_folder).filePath(name + suffix + QStringLiteral(".png"));
         if (image.save(file))
             qInfo("screenshot: %s", qPrintable(file));
@@ -342,29 +307,16 @@ void TstProgramWindows::single_instance_buttons_reach_init_and_quit()
 
 void TstProgramWindows::windows_render_at_200_percent()
 {
-    if (scale_factor() > 1.0)
+    if (window_scale_factor() > 1.0)
         QSKIP("this is the 200 % run");
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("VELISTO_WINDOW_SCALE"), QStringLiteral("2"));
-    environment.insert(QStringLiteral("VELISTO_SCREENSHOT_DIR"), m_folder);
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("window_renders"), QStringLiteral("tutorial_steps_render")});
-    QVERIFY(child.waitForFinished(240000));
-    const QByteArray output = child.readAllStandardOutput();
-    QVERIFY2(child.exitCode() == 0, output.constData());
+    QByteArray output;
+    QVERIFY2(run_at_200_percent({QStringLiteral("window_renders"), QStringLiteral("tutorial_steps_render")}, m_folder, &output),
+             output.constData());
 }
 
 int main(int argc, char **argv)
 {
-    const QByteArray scale = qgetenv("VELISTO_WINDOW_SCALE");
-    if (!scale.isEmpty())
-        qputenv("QT_SCALE_FACTOR", scale);
-    QApplication app(argc, argv);
-    TstProgramWindows test;
-    return QTest::qExec(&test, argc, argv);
+    return run_window_test<TstProgramWindows, QApplication>(argc, argv);
 }
 
 #include "tst_program_windows.moc"

@@ -1,0 +1,260 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Velisto.theme
+import "placement.js" as Placement
+
+// The themed part of the widgets window: the row of widgets (`widgetsFlow`, whose visual children
+// are exactly what the window lets through to the desktop), the mini bar, the tab left by a tap,
+// the in-app notification over the widgets and, in edit mode, the catalogue. Re-created when the
+// theme changes; everything it shows comes from the window's state.
+Item {
+    id: face
+
+    required property QtObject skin
+    // The ScheduleStatus of the window (typed loosely: it outlives reloads of this file).
+    required property QtObject status
+    property string anchor: "top_center"
+    property int offsetX: 0
+    property int offsetY: 24
+    property bool editMode: false
+    property bool miniMode: false
+    // The row is not hidden (neither by configuration nor by a tap nor by the floating widget).
+    property bool rowShown: true
+    // A tap hid the row: show the tab that brings it back.
+    property bool peekShown: false
+    // The in-app notice being shown (the notification payload), or null.
+    property var notice: null
+    property real noticeRemaining: 1
+    readonly property alias flow: widgetsFlow
+    readonly property alias repeater: widgets
+    readonly property bool atBottom: placement.bottom
+    readonly property var placement: Placement.place(anchor, width, height, widgetsFlow.width,
+                                                     widgetsFlow.height, offsetX, offsetY)
+    readonly property bool fullRow: rowShown && (!miniMode || editMode)
+
+    signal tapped
+    signal miniTapped
+    signal peekActivated
+    signal menuRequested(real x, real y)
+    signal editRequested
+    signal editFinished
+    signal settingsRequested(Item delegate)
+    signal noticeCloseRequested
+    // Something in the row moved, appeared or changed size.
+    signal layoutChanged
+
+    // Lays the widgets out left to right in model order; the dragged one keeps its place until
+    // it is dropped.
+    function relayout() {
+        let cursor = 0
+        let visibleCount = 0
+        const positions = []
+        for (let i = 0; i < widgets.count; ++i) {
+            const item = widgets.itemAt(i)
+            positions.push(cursor)
+            if (item) {
+                cursor += item.width + skin.spacing
+                ++visibleCount
+            }
+        }
+        widgetsFlow.positions = positions
+        widgetsFlow.rowWidth = visibleCount > 0 ? cursor - skin.spacing : 0
+        face.layoutChanged()
+    }
+
+    function dropAt(from, centerX) {
+        let target = 0
+        for (let i = 0; i < widgets.count; ++i) {
+            const item = widgets.itemAt(i)
+            if (i !== from && item && centerX > item.layoutX + item.width / 2)
+                target = i < from ? i + 1 : i
+        }
+        if (target !== from)
+            WidgetsModel.moveInstance(from, target)
+        else
+            relayout()
+    }
+
+    onWidthChanged: layoutChanged()
+    onHeightChanged: layoutChanged()
+    onFullRowChanged: layoutChanged()
+    onPeekShownChanged: layoutChanged()
+    onNoticeChanged: layoutChanged()
+
+    // Edit mode lays a veil over the desktop; a click on it ends editing.
+    Rectangle {
+        anchors.fill: parent
+        visible: face.editMode
+        color: face.skin.dark ? "#59000000" : "#38000000"
+
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.LeftButton | Qt.RightButton
+            onClicked: face.editFinished()
+        }
+    }
+
+    Item {
+        id: widgetsFlow
+
+        objectName: "widgetsFlow"
+        property var positions: []
+        property real rowWidth: 0
+        readonly property Item shownPart: face.fullRow ? (widgets.count > 0 ? null : emptyHint)
+                                                       : face.rowShown ? miniBar : face.peekShown ? peek : null
+
+        x: face.placement.x
+        y: face.placement.y
+        width: face.fullRow && widgets.count > 0 ? rowWidth : shownPart ? shownPart.width : 0
+        height: face.fullRow && widgets.count > 0 ? face.skin.widgetHeight + 2 * face.skin.margin
+                                                  : shownPart ? shownPart.height : 0
+
+        Behavior on x {
+            enabled: !face.editMode
+            NumberAnimation { duration: face.skin.duration; easing.type: face.skin.easing }
+        }
+        onXChanged: face.layoutChanged()
+        onYChanged: face.layoutChanged()
+
+        Repeater {
+            id: widgets
+
+            model: WidgetsModel
+            onItemAdded: Qt.callLater(face.relayout)
+            onItemRemoved: Qt.callLater(face.relayout)
+
+            WidgetDelegate {
+                id: widget
+
+                skin: face.skin
+                editMode: face.editMode
+                first: index === 0
+                last: index === widgets.count - 1
+                layoutX: widgetsFlow.positions[index] ?? 0
+                visible: face.fullRow
+                // Under a notice the widgets step back; they stay in place for the window's mask.
+                opacity: face.notice !== null ? 0 : 1
+                onWidthChanged: Qt.callLater(face.relayout)
+                onIndexChanged: Qt.callLater(face.relayout)
+                onXChanged: face.layoutChanged()
+                onVisibleChanged: face.layoutChanged()
+                onTapped: face.tapped()
+                onMenuRequested: (x, y) => {
+                    const point = widget.mapToItem(face, x, y)
+                    face.menuRequested(point.x, point.y)
+                }
+                onMoveRequested: (from, to) => {
+                    if (to >= 0 && to < widgets.count)
+                        WidgetsModel.moveInstance(from, to)
+                }
+                onDropped: (from, centerX) => face.dropAt(from, centerX)
+                onSettingsRequested: face.settingsRequested(widget)
+            }
+        }
+        EmptyHint {
+            id: emptyHint
+
+            width: Math.ceil(implicitWidth)
+            height: Math.ceil(implicitHeight)
+            objectName: "emptyHint"
+            skin: face.skin
+            visible: face.fullRow && widgets.count === 0
+            onActivated: face.editRequested()
+        }
+        MiniBar {
+            id: miniBar
+
+            width: Math.ceil(implicitWidth)
+            height: Math.ceil(implicitHeight)
+            objectName: "miniBar"
+            skin: face.skin
+            visible: face.rowShown && !face.fullRow
+            status: face.status.state
+            title: face.status.title
+            countdown: face.status.countdown
+            progress: face.status.progress
+            activeFocusOnTab: visible
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTr("%1, %2").arg(title).arg(countdown)
+            Keys.onSpacePressed: face.miniTapped()
+            Keys.onReturnPressed: face.miniTapped()
+
+            MouseArea {
+                anchors.fill: parent
+                acceptedButtons: Qt.LeftButton | Qt.RightButton
+                cursorShape: Qt.PointingHandCursor
+                onClicked: mouse => {
+                    if (mouse.button === Qt.RightButton) {
+                        const point = mapToItem(face, mouse.x, mouse.y)
+                        face.menuRequested(point.x, point.y)
+                    } else {
+                        face.miniTapped()
+                    }
+                }
+            }
+        }
+        PeekHandle {
+            id: peek
+
+            width: Math.ceil(implicitWidth)
+            height: Math.ceil(implicitHeight)
+            objectName: "peekHandle"
+            skin: face.skin
+            visible: !face.rowShown && face.peekShown
+            hovered: peekArea.containsMouse || activeFocus
+            activeFocusOnTab: visible
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTr("Show widgets")
+            Keys.onSpacePressed: face.peekActivated()
+            Keys.onReturnPressed: face.peekActivated()
+
+            MouseArea {
+                id: peekArea
+
+                anchors.fill: parent
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onClicked: face.peekActivated()
+            }
+        }
+        // Over the widgets, as wide as its text needs, kept inside the window.
+        NotificationCard {
+            id: noticeCard
+
+            objectName: "notificationCard"
+            skin: face.skin
+            z: 20
+            visible: face.notice !== null
+            minimumWidth: widgetsFlow.width
+            x: Math.round(Placement.clamp((widgetsFlow.width - width) / 2, -widgetsFlow.x, face.width - widgetsFlow.x - width))
+            y: face.atBottom ? widgetsFlow.height - height : 0
+            width: Math.ceil(implicitWidth)
+            height: Math.ceil(implicitHeight)
+            title: face.notice ? face.notice.title : ""
+            message: face.notice && face.notice.message ? face.notice.message : ""
+            level: face.notice ? face.notice.level : 0
+            iconName: face.notice && face.notice.icon && !String(face.notice.icon).startsWith("file:") ? face.notice.icon : ""
+            iconSource: face.notice && face.notice.icon && String(face.notice.icon).startsWith("file:") ? face.notice.icon : ""
+            closable: face.notice ? face.notice.closable !== false : true
+            remaining: face.noticeRemaining
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: title
+            Accessible.description: message
+            onCloseRequested: face.noticeCloseRequested()
+            onWidthChanged: face.layoutChanged()
+            onHeightChanged: face.layoutChanged()
+        }
+    }
+
+    WidgetCatalogue {
+        id: catalogue
+
+        objectName: "widgetCatalogue"
+        visible: face.editMode
+        width: implicitWidth
+        x: Placement.clamp(widgetsFlow.x + (widgetsFlow.width - width) / 2, 8, face.width - width - 8)
+        y: face.atBottom ? widgetsFlow.y - height - 16 : widgetsFlow.y + widgetsFlow.height + 16
+        onDone: face.editFinished()
+    }
+}

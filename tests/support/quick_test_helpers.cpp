@@ -1,0 +1,75 @@
+#include "quick_test_helpers.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QQuickItem>
+#include <QtGlobal>
+
+namespace {
+
+QtMessageHandler previous_handler = nullptr;
+
+void collect_messages(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg && message.contains(QLatin1String(".qml")))
+        qml_warnings().append(message);
+    if (previous_handler)
+        previous_handler(type, context, message);
+}
+
+} // namespace
+
+QStringList &qml_warnings()
+{
+    static QStringList warnings;
+    return warnings;
+}
+
+void install_qml_warning_collector()
+{
+    previous_handler = qInstallMessageHandler(collect_messages);
+}
+
+void remove_qml_warning_collector()
+{
+    qInstallMessageHandler(previous_handler);
+    previous_handler = nullptr;
+}
+
+QQuickItem *find_item(QQuickItem *item, const QString &name, bool visible_only)
+{
+    if (item->objectName() == name && (!visible_only || item->isVisible()))
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = find_item(child, name, visible_only))
+            return found;
+    }
+    return nullptr;
+}
+
+double window_scale_factor()
+{
+    const QByteArray scale = qgetenv("VELISTO_WINDOW_SCALE");
+    return scale.isEmpty() ? 1.0 : scale.toDouble();
+}
+
+void apply_window_scale()
+{
+    const QByteArray scale = qgetenv("VELISTO_WINDOW_SCALE");
+    if (!scale.isEmpty())
+        qputenv("QT_SCALE_FACTOR", scale);
+}
+
+bool run_at_200_percent(const QStringList &functions, const QString &screenshot_folder, QByteArray *output)
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("VELISTO_WINDOW_SCALE"), QStringLiteral("2"));
+    environment.insert(QStringLiteral("VELISTO_SCREENSHOT_DIR"), screenshot_folder);
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), functions);
+    const bool finished = child.waitForFinished(240000);
+    *output = child.readAllStandardOutput();
+    return finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+
+class QQuickItem;
+
+// Helpers of the window tests.
+
+// Warnings and errors from QML files of every engine, gathered while the collector is installed.
+[[nodiscard]] QStringList &qml_warnings();
+void install_qml_warning_collector();
+void remove_qml_warning_collector();
+
+// Items made by repeaters and loaders are found through the visual tree only. With
+// `visible_only`, only a visible item of that name is taken.
+[[nodiscard]] QQuickItem *find_item(QQuickItem *item, const QString &name, bool visible_only = false);
+
+// The display scale of a test run (VELISTO_WINDOW_SCALE; 1 when unset), for runs at 200 %.
+[[nodiscard]] double window_scale_factor();
+// Sets QT_SCALE_FACTOR from VELISTO_WINDOW_SCALE; call before the application object exists.
+void apply_window_scale();
+
+// Runs test functions of this executable again in a child process at 200 %, writing screenshots
+// into `screenshot_folder`. True when they passed; `output` gets the child's report.
+bool run_at_200_percent(const QStringList &functions, const QString &screenshot_folder, QByteArray *output);
+
+// The main() of a window test: applies VELISTO_WINDOW_SCALE before the application exists.
+template<typename Test, typename Application>
+int run_window_test(int argc, char **argv)
+{
+    apply_window_scale();
+    Application app(argc, argv);
+    Test test;
+    return QTest::qExec(&test, argc, argv);
+}
