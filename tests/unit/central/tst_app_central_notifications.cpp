@@ -100,11 +100,10 @@ private Q_SLOTS:
         ScheduleRuntime *runtime = central.runtime();
         QCOMPARE(runtime->currentStatus(), QStringLiteral("class"));
         QCOMPARE(runtime->currentSubject().value(QStringLiteral("name")).toString(), QStringLiteral("Mathematics"));
-        // The "Class Started" of a program started during a lesson waits for QML.
-        QCOMPARE(notified.size(), 0);
-        QCOMPARE(central.notification()->pending_count(), 1);
-        central.notification()->notifyQmlReady();
-        QCOMPARE(notified.size(), 1);
+        // The "Class Started" of a program started during a lesson waits for QML: the main interface
+        // takes it once it can show notices.
+        QTRY_COMPARE(notified.size(), 1);
+        QCOMPARE(central.notification()->pending_count(), 0);
         QCOMPARE(notified.at(0).at(0).toMap().value(QStringLiteral("title")).toString(), QStringLiteral("Class Started"));
 
         // Each update (the tick) refreshes the runtime before announcing itself.
