@@ -76,6 +76,20 @@ QString cleaned_name(const QString &name)
     return result;
 }
 
+QString collapsed_name(const QString &name)
+{
+    const QString normal = normalized_name(name);
+    QStringList kept;
+    for (const QString &part : normal.split(QLatin1Char('/'))) {
+        if (!part.isEmpty() && part != QLatin1String("."))
+            kept.append(part);
+    }
+    QString result = kept.join(QLatin1Char('/'));
+    if (!result.isEmpty() && normal.endsWith(QLatin1Char('/')))
+        result += QLatin1Char('/');
+    return result;
+}
+
 QString output_path(const QString &root, const QString &relative)
 {
     if (relative.isEmpty() || relative.contains(QChar(0)))
