@@ -110,10 +110,9 @@ int install(const QStringList &args, CliIo &io)
     const auto lock = hold_program_lock(io, QStringLiteral("plugin install"));
     if (!lock)
         return 1;
-    const QString archive = QFileInfo(options->positional.first()).absoluteFilePath();
     const PluginArchiveInstaller installer(plugins_dir(options->root));
     try {
-        const auto installed = installer.install(archive, std::nullopt, std::nullopt, options->replace);
+        const auto installed = installer.install(options->positional.first(), std::nullopt, std::nullopt, options->replace);
         Json result = Json::object();
         result["plugin_id"] = velisto::json::std_str(installed.plugin_id);
         result["version"] = velisto::json::std_str(installed.version);

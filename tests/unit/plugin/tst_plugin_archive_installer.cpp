@@ -299,6 +299,14 @@ private Q_SLOTS:
             QCOMPARE(tree(plugins()), (QMap<QString, QByteArray>{{QStringLiteral(".staging/"), {}}}));
     }
 
+    void legacy_names_are_read_as_code_page_437()
+    {
+        ZipBuilder builder = with_manifest({}, manifest(QStringLiteral("demo"), QStringLiteral("1.0.0")));
+        builder.raw_file("caf\x82\\men\x9a.txt", "x").legacy_names();
+        PluginArchiveInstaller(plugins()).install(write(builder));
+        QVERIFY(QFileInfo(plugins() + QStringLiteral("/demo/caf\u00e9/men\u00dc.txt")).isFile());
+    }
+
     void install_replaces_the_installed_version()
     {
         const PluginArchiveInstaller installer(plugins());
@@ -484,9 +492,11 @@ private Q_SLOTS:
         QTest::addRow("broken JSON") << "vlplugin.json" << QByteArray("{") << "Invalid vlplugin.json: ";
         QTest::addRow("entry missing") << "vlplugin.json" << manifest(QStringLiteral("demo"), QStringLiteral("1.0.0"), {{QStringLiteral("entry"), "\"gone.qml\""}})
                                        << "Plugin entry file does not exist: gone.qml";
+#ifndef Q_OS_WIN
         QTest::addRow("entry through a link out") << "vlplugin.json"
                                                   << manifest(QStringLiteral("demo"), QStringLiteral("1.0.0"), {{QStringLiteral("entry"), "\"out/main.qml\""}})
                                                   << "Unsafe entry path in plugin manifest: out/main.qml";
+#endif
     }
     void inspect_extracted_checks_the_folder()
     {
@@ -507,7 +517,9 @@ private Q_SLOTS:
         QFile outside(dir.filePath(QStringLiteral("elsewhere/main.qml")));
         QVERIFY(outside.open(QIODevice::WriteOnly));
         outside.close();
+#ifndef Q_OS_WIN
         QVERIFY(QFile::link(dir.filePath(QStringLiteral("elsewhere")), plugin + QStringLiteral("/out")));
+#endif
         const QString failure = failure_of([&] { (void)PluginArchiveInstaller(plugins()).inspect_extracted(plugin); });
         QVERIFY2(failure.startsWith(message), qPrintable(failure));
     }
