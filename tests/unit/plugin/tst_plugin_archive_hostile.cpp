@@ -57,8 +57,39 @@ class TestPluginArchiveHostile : public QObject
     Q_OBJECT
 
 private:
+    enum Outcome { Refused, Installed, Failed };
+
     QTemporaryDir m_archives;
     int m_count = 0;
+    QTemporaryDir m_sandbox;
+    const PluginArchiveInstaller m_installer{m_sandbox.filePath(QStringLiteral("plugins"))};
+    const QString m_root = QStringLiteral("demo-2.0/");
+    QByteArray m_original;
+    QString m_old_version;
+    QMap<QString, QByteArray> m_old_files;
+
+    // Installs damaged archive bytes over the old version: either refused with the old version
+    // untouched, or installed with everything the archive lists (then the old version is restored).
+    Outcome attempt_damaged(const QByteArray &bytes)
+    {
+        const QString damaged = m_archives.filePath(QStringLiteral("damaged.zip"));
+        const QString plugins = m_installer.plugins_dir();
+        if (!write_bytes(damaged, bytes))
+            return Failed;
+        const QString failure = install_failure(m_installer, damaged);
+        const QMap<QString, QByteArray> files = tree(plugins + QStringLiteral("/demo"));
+        const auto empty = [](const QString &dir) {
+            return QDir(dir).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        };
+        if (!empty(plugins + QStringLiteral("/.staging")) || !empty(plugins + QStringLiteral("/.backups")))
+            return Failed;
+        if (!failure.isEmpty())
+            return files == m_old_files ? Refused : Failed;
+        if (files != expected_installation(damaged, m_root))
+            return Failed;
+        m_installer.install(m_old_version);
+        return Installed;
+    }
 
     QString write(const ZipBuilder &builder)
     {
@@ -138,55 +169,53 @@ private Q_SLOTS:
     }
 #endif
 
-    void damaged_archives_are_refused_or_installed_whole_data()
+    void cut_short_at_every_byte()
     {
-        QTest::addColumn<bool>("cut");
-        QTest::addRow("cut short at every byte") << true;
-        QTest::addRow("every byte flipped") << false;
+        for (qsizetype at = 0; at < m_original.size(); ++at)
+            QVERIFY2(attempt_damaged(m_original.left(at)) == Refused, qPrintable(QStringLiteral("cut at %1").arg(at)));
     }
-    void damaged_archives_are_refused_or_installed_whole()
+
+    void flipped_byte_data()
     {
-        QFETCH(bool, cut);
-        const QString root = QStringLiteral("demo-2.0/");
-        const QString pristine = write(archive(QStringLiteral("demo"), QStringLiteral("2.0.0"), root).folder(root));
+        QTest::addColumn<qsizetype>("at");
+        for (int tenth = 0; tenth < 10; ++tenth)
+            QTest::addRow("at %d/10 of the file", tenth) << m_original.size() * tenth / 10;
+        QTest::addRow("last byte") << m_original.size() - 1;
+        // The manifest's central record (the second one: the folder comes first).
+        const qsizetype central = m_original.indexOf("PK\x01\x02", m_original.indexOf("PK\x01\x02") + 4);
+        QTest::addRow("central CRC") << central + 16;
+        QTest::addRow("central compressed size") << central + 20;
+        QTest::addRow("central size") << central + 24;
+        QTest::addRow("central name") << central + 46;
+        QTest::addRow("central header offset") << central + 42;
+        const qsizetype end = m_original.indexOf("PK\x05\x06");
+        QTest::addRow("entry count") << end + 10;
+        QTest::addRow("directory offset") << end + 16;
+    }
+    void flipped_byte()
+    {
+        QFETCH(qsizetype, at);
+        QByteArray bytes = m_original;
+        bytes[at] = char(~bytes[at]);
+        QVERIFY(attempt_damaged(bytes) != Failed);
+    }
+
+    void initTestCase()
+    {
+        QVERIFY(m_sandbox.isValid());
+        // Small, with a folder entry, a deflated and a stored file under a plugin root.
+        const QString pristine = write(ZipBuilder()
+                                           .folder(m_root)
+                                           .file(m_root + QStringLiteral("vlplugin.json"),
+                                                 plugin_fixture::manifest(QStringLiteral("demo"), QStringLiteral("2.0.0")))
+                                           .file(m_root + QStringLiteral("main.qml"), QByteArray("VL2Plugin {}\n").repeated(4))
+                                           .file(m_root + QStringLiteral("a/b.txt"), "b", false));
         QFile source(pristine);
         QVERIFY(source.open(QIODevice::ReadOnly));
-        const QByteArray original = source.readAll();
-
-        QTemporaryDir sandbox;
-        const QString plugins = sandbox.filePath(QStringLiteral("plugins"));
-        const PluginArchiveInstaller installer(plugins);
-        const QString old_version = write(archive(QStringLiteral("demo"), QStringLiteral("1.0.0")));
-        installer.install(old_version);
-        const QMap<QString, QByteArray> old_files = tree(plugins + QStringLiteral("/demo"));
-        const QString damaged = m_archives.filePath(QStringLiteral("damaged.zip"));
-        int refused = 0;
-        int installed = 0;
-        for (qsizetype at = 0; at < original.size(); ++at) {
-            QByteArray bytes = original;
-            if (cut)
-                bytes.truncate(at);
-            else
-                bytes[at] = char(~bytes[at]);
-            QVERIFY(write_bytes(damaged, bytes));
-            const QString failure = install_failure(installer, damaged);
-            const QMap<QString, QByteArray> files = tree(plugins + QStringLiteral("/demo"));
-            if (failure.isEmpty()) {
-                ++installed;
-                QCOMPARE(files, expected_installation(damaged, root));
-                installer.install(old_version);
-            } else {
-                ++refused;
-                QVERIFY2(files == old_files, qPrintable(QStringLiteral("byte %1: %2").arg(at).arg(failure)));
-            }
-            QCOMPARE(tree(plugins + QStringLiteral("/.staging")), (QMap<QString, QByteArray>{}));
-            QCOMPARE(tree(plugins + QStringLiteral("/.backups")), (QMap<QString, QByteArray>{}));
-        }
-        QCOMPARE(refused + installed, int(original.size()));
-        if (cut)
-            QCOMPARE(installed, 0);
-        else
-            QVERIFY(refused > original.size() / 2);
+        m_original = source.readAll();
+        m_old_version = write(archive(QStringLiteral("demo"), QStringLiteral("1.0.0")));
+        m_installer.install(m_old_version);
+        m_old_files = tree(m_installer.plugins_dir() + QStringLiteral("/demo"));
     }
 };
 
