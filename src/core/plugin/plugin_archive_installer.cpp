@@ -90,9 +90,9 @@ json::Json parse_or_fail(const QByteArray &bytes)
     return *manifest;
 }
 
-QString last_component(const QString &path)
+QStringView last_component(const QString &path)
 {
-    return path.section(QLatin1Char('/'), -1);
+    return QStringView(path).mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
 // The `version` of an installed plugin's manifest, when it can be read.

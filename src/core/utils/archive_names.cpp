@@ -3,6 +3,7 @@
 #include "core/directories/paths.h"
 
 #include <QStringList>
+#include <QStringTokenizer>
 
 namespace velisto::archive {
 
@@ -44,8 +45,8 @@ bool is_unsafe_name(const QString &name)
     const QString normal = normalized_name(name);
     if (normal.startsWith(QLatin1Char('/')))
         return true;
-    const QStringList parts = normal.split(QLatin1Char('/'));
-    for (const QString &part : parts) {
+    // Tokenised in place: archives list up to ten thousand names.
+    for (const QStringView part : qTokenize(normal, QLatin1Char('/'))) {
         if (part == QLatin1String(".."))
             return true;
     }
