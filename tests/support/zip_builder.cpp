@@ -1,6 +1,10 @@
 #include "zip_builder.h"
 
 #include <QFile>
+#include <QTemporaryFile>
+
+#include <memory>
+#include <vector>
 
 #include <bzlib.h>
 #include <zip.h>
@@ -42,6 +46,14 @@ ZipBuilder &ZipBuilder::symlink(const QString &name, const QByteArray &target)
     return *this;
 }
 
+ZipBuilder &ZipBuilder::zeros(const QString &name, qint64 size)
+{
+    Item item{name.toUtf8(), {}, true, false, false};
+    item.zeros = size;
+    m_items.append(item);
+    return *this;
+}
+
 ZipBuilder &ZipBuilder::raw_file(const QByteArray &raw_name, const QByteArray &data)
 {
     m_items.append({raw_name, data, false, false, false});
@@ -67,9 +79,22 @@ bool ZipBuilder::write(const QString &path) const
     if (!archive)
         return false;
     bool ok = true;
+    // libzip reads the sparse files only when the archive is closed.
+    std::vector<std::unique_ptr<QTemporaryFile>> sparse_files;
     for (const Item &item : m_items) {
         zip_int64_t index = -1;
-        if (item.folder) {
+        if (item.zeros >= 0) {
+            auto sparse = std::make_unique<QTemporaryFile>();
+            zip_source_t *source = sparse->open() && sparse->resize(item.zeros)
+                ? zip_source_file(archive, QFile::encodeName(sparse->fileName()).constData(), 0, -1)
+                : nullptr;
+            index = source ? zip_file_add(archive, item.name.constData(), source, ZIP_FL_ENC_RAW | ZIP_FL_OVERWRITE) : -1;
+            if (index < 0 && source)
+                zip_source_free(source);
+            if (index >= 0)
+                zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, 1);
+            sparse_files.push_back(std::move(sparse));
+        } else if (item.folder) {
             index = zip_dir_add(archive, item.name.constData(), ZIP_FL_ENC_RAW);
         } else {
             zip_source_t *source = zip_source_buffer(archive, item.data.constData(), zip_uint64_t(item.data.size()), 0);

@@ -13,6 +13,8 @@ public:
     ZipBuilder &file(const QString &name, const QByteArray &data, bool deflate = true);
     ZipBuilder &folder(const QString &name);
     ZipBuilder &symlink(const QString &name, const QByteArray &target);
+    // A deflated file of `size` zero bytes, compressed from a sparse file rather than from memory.
+    ZipBuilder &zeros(const QString &name, qint64 size);
     // A file whose stored name is `raw_name` exactly.
     ZipBuilder &raw_file(const QByteArray &raw_name, const QByteArray &data);
     // Clears the UTF-8 flag of every entry after writing.
@@ -29,6 +31,7 @@ private:
         bool deflate = true;
         bool folder = false;
         bool symlink = false;
+        qint64 zeros = -1;
     };
     QList<Item> m_items;
     bool m_legacy = false;

@@ -3,6 +3,7 @@
 #include "core/directories/paths.h"
 
 #include <QStringList>
+#include <QStringTokenizer>
 
 namespace velisto::archive {
 
@@ -44,8 +45,8 @@ bool is_unsafe_name(const QString &name)
     const QString normal = normalized_name(name);
     if (normal.startsWith(QLatin1Char('/')))
         return true;
-    const QStringList parts = normal.split(QLatin1Char('/'));
-    for (const QString &part : parts) {
+    // Tokenised in place: archives list up to ten thousand names.
+    for (const QStringView part : qTokenize(normal, QLatin1Char('/'))) {
         if (part == QLatin1String(".."))
             return true;
     }
@@ -72,6 +73,20 @@ QString cleaned_name(const QString &name)
         return {};
     QString result = kept.join(QLatin1Char('/'));
     if (normal.endsWith(QLatin1Char('/')))
+        result += QLatin1Char('/');
+    return result;
+}
+
+QString collapsed_name(const QString &name)
+{
+    const QString normal = normalized_name(name);
+    QStringList kept;
+    for (const QString &part : normal.split(QLatin1Char('/'))) {
+        if (!part.isEmpty() && part != QLatin1String("."))
+            kept.append(part);
+    }
+    QString result = kept.join(QLatin1Char('/'));
+    if (!result.isEmpty() && normal.endsWith(QLatin1Char('/')))
         result += QLatin1Char('/');
     return result;
 }

@@ -20,6 +20,10 @@ namespace velisto::archive {
 // entry) is kept.
 [[nodiscard]] QString cleaned_name(const QString &name);
 
+// The name normalised with empty and `.` components removed; a trailing `/` (a folder entry) is
+// kept. Unlike cleaned_name nothing else is dropped, so a safe name keeps its meaning.
+[[nodiscard]] QString collapsed_name(const QString &name);
+
 // The file or folder for `relative` (a cleaned or safe name) under `root`, or the empty string when
 // it would not lie inside `root` once every existing link on the way is followed.
 [[nodiscard]] QString output_path(const QString &root, const QString &relative);

@@ -1,0 +1,18 @@
+#include "program_lock.h"
+
+#include <QVariantMap>
+
+std::unique_ptr<velisto::SingleInstanceGuard> hold_program_lock(CliIo &io, const QString &command)
+{
+    const QString name = qEnvironmentVariable("VELISTO_LOCK_NAME");
+    auto guard = std::make_unique<velisto::SingleInstanceGuard>(
+        name.isEmpty() ? QString::fromLatin1(velisto::SingleInstanceGuard::DEFAULT_LOCK_NAME) : name);
+    if (guard->try_acquire(0))
+        return guard;
+    const QVariantMap holder = guard->get_lock_info().toMap();
+    io.err << "velisto-cli " << command << ": Velisto is running";
+    if (holder.contains(QStringLiteral("pid")))
+        io.err << " (process " << holder.value(QStringLiteral("pid")).toLongLong() << ')';
+    io.err << "; close it and try again\n";
+    return nullptr;
+}
