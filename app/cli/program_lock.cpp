@@ -2,17 +2,16 @@
 
 #include <QVariantMap>
 
-std::unique_ptr<velisto::SingleInstanceGuard> hold_program_lock(CliIo &io, const QString &command)
+std::unique_ptr<velisto::SingleInstanceGuard> hold_program_lock(CliIo &io, const QString &command,
+                                                                const QString &why)
 {
-    const QString name = qEnvironmentVariable("VELISTO_LOCK_NAME");
-    auto guard = std::make_unique<velisto::SingleInstanceGuard>(
-        name.isEmpty() ? QString::fromLatin1(velisto::SingleInstanceGuard::DEFAULT_LOCK_NAME) : name);
+    auto guard = std::make_unique<velisto::SingleInstanceGuard>(velisto::SingleInstanceGuard::configured_lock_name());
     if (guard->try_acquire(0))
         return guard;
     const QVariantMap holder = guard->get_lock_info().toMap();
     io.err << "velisto-cli " << command << ": Velisto is running";
     if (holder.contains(QStringLiteral("pid")))
         io.err << " (process " << holder.value(QStringLiteral("pid")).toLongLong() << ')';
-    io.err << "; close it and try again\n";
+    io.err << "; quit it first, " << why << '\n';
     return nullptr;
 }

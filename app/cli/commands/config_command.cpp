@@ -1,8 +1,8 @@
 #include "cli_registry.h"
+#include "program_lock.h"
 
 #include "core/config/config_manager.h"
 #include "core/directories/paths.h"
-#include "core/platform/single_instance_guard.h"
 #include "core/utils/log_capture.h"
 
 #include <QDir>
@@ -35,16 +35,12 @@ int check(const QStringList &args, CliIo &io)
         velisto::paths::set_root(root);
     }
 
-    // The running program saves its configuration at shutdown and would undo what this writes.
     // Holding the lock also keeps the program from starting until the file is written.
-    velisto::SingleInstanceGuard guard(velisto::SingleInstanceGuard::configured_lock_name());
-    if (!guard.try_acquire(0)) {
-        const qint64 pid = guard.get_lock_info().toMap().value(QStringLiteral("pid")).toLongLong();
-        io.err << "velisto-cli config check: Velisto is running"
-               << (pid > 0 ? QStringLiteral(" (process %1)").arg(pid) : QString())
-               << "; quit it first, or its save at shutdown would undo the changes to the configuration\n";
+    const auto lock = hold_program_lock(
+        io, QStringLiteral("config check"),
+        QStringLiteral("or its save at shutdown would undo the changes to the configuration"));
+    if (!lock)
         return 1;
-    }
 
     velisto::log::LogCapture capture;
     ConfigManager configs(velisto::paths::under(velisto::paths::CONFIGS_PATH));

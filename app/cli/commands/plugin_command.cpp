@@ -107,7 +107,8 @@ int install(const QStringList &args, CliIo &io)
         return CLI_USAGE_ERROR;
     if (options->positional.size() != 1)
         return usage_error(io, QStringLiteral("install takes one archive"));
-    const auto lock = hold_program_lock(io, QStringLiteral("plugin install"));
+    const auto lock = hold_program_lock(io, QStringLiteral("plugin install"),
+                                        QStringLiteral("or its plugin files would change under its running plugins"));
     if (!lock)
         return 1;
     const PluginArchiveInstaller installer(plugins_dir(options->root));
