@@ -172,7 +172,7 @@ private Q_SLOTS:
         AppCentral central(application(), test_options());
         count_error_dialogs(central);
         QSignalSpy failed(central.widgets_window(), &velisto::WidgetsWindow::themeLoadFailed);
-        QSignalSpy reload(central.theme_manager(), &velisto::ThemeManager::themeReadyToReload);
+        QSignalSpy ready(central.widgets_window(), &velisto::WidgetsWindow::qmlReady);
 
         LogCapture capture;
         central.run();
@@ -190,7 +190,10 @@ private Q_SLOTS:
         QVERIFY(capture.contains(QStringLiteral("Theme '%1' failed to load; restoring default theme").arg(BROKEN)));
         QVERIFY(capture.contains(QStringLiteral("Updating theme interceptor path: ") +
                                  central.theme_manager()->getThemePath(DEFAULT_THEME_ID)));
-        QTRY_COMPARE(reload.count(), 1);
+        // The widgets come back with the default theme's files.
+        QTRY_COMPARE(ready.count(), 1);
+        QVERIFY(central.widgets_window()->is_qml_ready());
+        QVERIFY(central.widgets_window()->root_window());
         QVERIFY(!central.theme_recovery()->is_handling());
 
         // Nothing more comes of it.
