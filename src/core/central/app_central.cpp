@@ -14,12 +14,15 @@
 #include "core/schedule/schedule_editor.h"
 #include "core/schedule/schedule_manager.h"
 #include "core/schedule/schedule_runtime.h"
+#include "core/theme_recovery/theme_recovery_controller.h"
+#include "core/themes/theme_manager.h"
 #include "core/timer/union_update_timer.h"
 #include "core/utils/guarded_call.h"
 #include "core/utils/logger.h"
 #include "core/utils/services/app_translator.h"
 #include "core/utils/services/tray_icon.h"
 #include "core/utils/services/utils_backend.h"
+#include "core/widgets/theme_manager_source.h"
 #include "core/widgets/widget_list_model.h"
 #include "core/widgets/widgets_window.h"
 #include "core/windows/app_window_manager.h"
@@ -106,6 +109,9 @@ void AppCentral::construct()
     // 2. Cores. Constructors see the configuration's defaults: the file is read in run().
     m_path_manager = std::make_unique<PathManager>();
     m_configs = std::make_unique<config::ConfigManager>(paths::under(paths::CONFIGS_PATH), m_options.config_file_name);
+    // The Qt file dialogs and desktop; the catalogue stays empty until init loads it.
+    m_theme_manager = std::make_unique<ThemeManager>(*m_configs, nullptr, nullptr);
+    m_theme_source = std::make_unique<ThemeManagerSource>(*m_theme_manager);
     m_widgets_model = std::make_unique<WidgetListModel>(m_configs.get());
     m_window_link = std::make_unique<AppCentralWindowLink>(*this);
     m_window_manager = std::make_unique<AppWindowManager>(m_window_link.get());
@@ -153,6 +159,10 @@ void AppCentral::construct()
     // prepares its single-instance dialog now.
     m_widgets_window = std::make_unique<WidgetsWindow>(m_window_link.get(), m_options.main_qml);
     connect(m_widgets_window.get(), &WidgetsWindow::qmlReady, this, &AppCentral::schedule_class_swap_restore);
+    // A failed load of the widgets' QML goes back to the default theme and tells the user.
+    m_theme_recovery = std::make_unique<ThemeRecoveryController>(*m_theme_manager, *m_window_manager);
+    connect(m_widgets_window.get(), &WidgetsWindow::themeLoadFailed, m_theme_recovery.get(),
+            &ThemeRecoveryController::handle_failure);
     if (m_multi_instances)
         m_window_manager->ensure(QStringLiteral("single_instance"));
 
@@ -171,6 +181,7 @@ void AppCentral::build_steps()
         {QStringLiteral("schedule"), [this] { load_current_schedule(); }},
         {QStringLiteral("class swaps"), [this] { load_class_swaps(); }},
         {QStringLiteral("runtime"), [this] { start_runtime(); }},
+        {QStringLiteral("themes and plugins"), [this] { load_themes_and_plugins(); }},
         {QStringLiteral("tray icon"), [this] { create_tray_icon(); }},
         {QStringLiteral("widgets window"), [this] { m_widgets_window->run(); }},
     };
@@ -301,6 +312,14 @@ void AppCentral::start_runtime()
     start_tick();
     connect(m_schedule_manager.get(), &ScheduleManager::scheduleModified, m_runtime.get(),
             &ScheduleRuntime::schedule_refresh);
+}
+
+void AppCentral::load_themes_and_plugins()
+{
+    // Before the widgets window, which loads its QML with the current theme.
+    log::info(QStringLiteral("Loading themes and plugins..."));
+    m_theme_manager->load();
+    log::info(QStringLiteral("Themes loaded successfully"));
 }
 
 void AppCentral::report_unsaved_configuration()
@@ -435,6 +454,11 @@ void AppCentral::toggleWidgetsEditMode()
         toggle_widgets_edit_mode(m_widgets_window->root_window());
 }
 
+void AppCentral::reportThemeLoadFailure(const QString &source)
+{
+    m_theme_recovery->report_component_failure(source);
+}
+
 QFont AppCentral::getQFont(const QString &target, const QString &fallback) const
 {
     QStringList families;
@@ -461,6 +485,7 @@ void AppCentral::setup_qml_context(QQmlEngine *engine)
     context->setContextProperty(QStringLiteral("WindowManager"), m_window_manager.get());
     context->setContextProperty(QStringLiteral("UtilsBackend"), m_utils_backend.get());
     context->setContextProperty(QStringLiteral("ClassSwapManager"), m_class_swap_manager.get());
+    context->setContextProperty(QStringLiteral("VLThemeManager"), m_theme_manager.get());
 }
 
 void AppCentral::setup_qml_context(TessUIWindow *window)
@@ -482,6 +507,16 @@ QObject *AppCentral::scheduleEditor() const
 QObject *AppCentral::classSwapManager() const
 {
     return m_class_swap_manager.get();
+}
+
+QObject *AppCentral::themeManagerObject() const
+{
+    return m_theme_manager.get();
+}
+
+ThemeSource *AppCentral::theme_source() const
+{
+    return m_theme_source.get();
 }
 
 void AppCentral::schedule_class_swap_restore()

@@ -36,6 +36,9 @@ class ClassSwapManager;
 class ClassSwapRestorePrompt;
 class ScheduleEditor;
 class ScheduleManager;
+class ThemeManager;
+class ThemeManagerSource;
+class ThemeRecoveryController;
 class ThemeSource;
 class UnionUpdateTimer;
 class UtilsBackend;
@@ -80,6 +83,8 @@ class AppCentral : public QObject
     Q_PROPERTY(QObject *scheduleEditor READ scheduleEditor NOTIFY initialized)
     /// Today's temporary class swaps.
     Q_PROPERTY(QObject *classSwapManager READ classSwapManager NOTIFY initialized)
+    /// The theme catalogue and the current theme (ThemeManager).
+    Q_PROPERTY(QObject *themeManager READ themeManagerObject NOTIFY initialized)
 
 public:
     explicit AppCentral(QApplication *app, AppCentralOptions options = {}, QObject *parent = nullptr);
@@ -124,6 +129,7 @@ public:
     [[nodiscard]] QApplication *app_instance() const { return m_app; }
     [[nodiscard]] PathManager *path_manager() const { return m_path_manager.get(); }
     [[nodiscard]] config::ConfigManager *configs() const { return m_configs.get(); }
+    [[nodiscard]] ThemeManager *theme_manager() const { return m_theme_manager.get(); }
     [[nodiscard]] PlatformIntegration *platform() const { return m_platform.get(); }
     [[nodiscard]] SingleInstanceGuard *instance_guard() const { return m_instance_guard; }
     [[nodiscard]] NotificationManager *notification() const { return m_notification.get(); }
@@ -140,8 +146,9 @@ public:
     [[nodiscard]] UtilsBackend *utils_backend() const { return m_utils_backend.get(); }
     [[nodiscard]] WidgetListModel *widgets_model() const { return m_widgets_model.get(); }
     [[nodiscard]] WidgetsWindow *widgets_window() const { return m_widgets_window.get(); }
-    // The theme manager as the widgets window follows it; null while the program has none.
-    [[nodiscard]] ThemeSource *theme_source() const { return nullptr; }
+    // The theme manager as the widgets window follows it.
+    [[nodiscard]] ThemeSource *theme_source() const;
+    [[nodiscard]] ThemeRecoveryController *theme_recovery() const { return m_theme_recovery.get(); }
 
     // Whether today has temporary class swaps; they block the schedule editor.
     [[nodiscard]] bool has_today_class_swaps() const;
@@ -158,6 +165,7 @@ public:
     [[nodiscard]] QObject *translatorObject() const;
     [[nodiscard]] QObject *scheduleEditor() const;
     [[nodiscard]] QObject *classSwapManager() const;
+    [[nodiscard]] QObject *themeManagerObject() const;
 
 public Q_SLOTS:
     // Offers the class-swap restore dialog (once the program runs, the widgets' QML is ready and
@@ -172,6 +180,9 @@ public Q_SLOTS:
     void openDebugger();
     // Flips the edit mode of the widgets (widgetsLoader.editMode), raising their window.
     void toggleWidgetsEditMode();
+    // A themed component failed to load (`source`: what failed, if known): back to the default
+    // theme and the error dialog.
+    void reportThemeLoadFailure(const QString &source = {});
     [[nodiscard]] QFont getQFont(const QString &target, const QString &fallback = QStringLiteral("Microsoft YaHei")) const;
 
 Q_SIGNALS:
@@ -193,6 +204,7 @@ private:
     void load_class_swaps();
     void start_tick();
     void start_runtime();
+    void load_themes_and_plugins();
     void create_tray_icon();
     void remove_tray_icon();
     void report_unsaved_configuration();
@@ -212,6 +224,8 @@ private:
     QApplication *m_app;
     std::unique_ptr<PathManager> m_path_manager;
     std::unique_ptr<config::ConfigManager> m_configs;
+    std::unique_ptr<ThemeManager> m_theme_manager;
+    std::unique_ptr<ThemeManagerSource> m_theme_source;
     std::unique_ptr<WidgetListModel> m_widgets_model;
     std::unique_ptr<AppCentralWindowLink> m_window_link;
     std::unique_ptr<AppWindowManager> m_window_manager;
@@ -228,8 +242,9 @@ private:
     std::unique_ptr<AppTranslator> m_app_translator;
     std::unique_ptr<UtilsBackend> m_utils_backend;
     std::unique_ptr<TrayIcon> m_tray_icon;
-    // Last, so it goes first: its QML uses the objects above.
+    // After the objects its QML uses, so it goes before them.
     std::unique_ptr<WidgetsWindow> m_widgets_window;
+    std::unique_ptr<ThemeRecoveryController> m_theme_recovery;
 
     StepList m_init_steps;
     StepList m_cleanup_steps;

@@ -239,10 +239,17 @@ void WidgetsWindow::finish_theme_reload()
     try {
         if (QQmlApplicationEngine *own = engine())
             own->clearComponentCache();
-        log::info(QStringLiteral("Triggering widget reload"));
-        if (m_themes)
-            m_themes->announce_ready_to_reload();
-        log::info(QStringLiteral("Theme component cache cleared and reload signal sent"));
+        // A main QML that created nothing has no themed components to re-create: with the new
+        // theme in force (after a failed theme, the default one) the whole file is loaded again.
+        if (m_running && !m_qml_ready && !root_window()) {
+            log::info(QStringLiteral("Main QML has no window, loading it again"));
+            load(m_main_qml);
+        } else {
+            log::info(QStringLiteral("Triggering widget reload"));
+            if (m_themes)
+                m_themes->announce_ready_to_reload();
+            log::info(QStringLiteral("Theme component cache cleared and reload signal sent"));
+        }
     } catch (const std::exception &error) {
         log::error(QStringLiteral("Failed to finish theme reload: %1").arg(QString::fromUtf8(error.what())), true);
     }

@@ -10,6 +10,7 @@
 #include "core/schedule/schedule_editor.h"
 #include "core/schedule/schedule_manager.h"
 #include "core/schedule/schedule_runtime.h"
+#include "core/themes/theme_manager.h"
 #include "core/timer/union_update_timer.h"
 #include "core/utils/services/app_translator.h"
 #include "core/utils/clock.h"
@@ -29,6 +30,7 @@
 #include <QQuickWindow>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlExpression>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -536,6 +538,14 @@ void TestAppCentral::qml_context()
     QCOMPARE(context->contextProperty(QStringLiteral("Configs")).value<QObject *>(), central.configs());
     QCOMPARE(context->contextProperty(QStringLiteral("WindowManager")).value<QObject *>(), central.window_manager());
     QCOMPARE(context->contextProperty(QStringLiteral("WidgetsModel")).value<QObject *>(), central.widgets_model());
+    QCOMPARE(context->contextProperty(QStringLiteral("VLThemeManager")).value<QObject *>(), central.theme_manager());
+
+    // The main interface tells the notification manager when it can show notices.
+    QVERIFY(!central.notification()->is_qml_ready());
+    QQmlExpression ready(context, nullptr, QStringLiteral("AppCentral.notification.notifyQmlReady()"));
+    ready.evaluate();
+    QVERIFY(!ready.hasError());
+    QVERIFY(central.notification()->is_qml_ready());
 }
 
 void TestAppCentral::debugger_needs_debug_mode()

@@ -173,9 +173,12 @@ private Q_SLOTS:
         TempRoot root;
         QVERIFY(root.write(QStringLiteral("configs/configs.json"), config_with_swaps(QStringLiteral("2026-09-04"))));
         QVERIFY(root.write(QStringLiteral("configs/schedules/Term.json"), SCHEDULE));
-        AppCentral central(qobject_cast<QApplication *>(QCoreApplication::instance()), test_options());
+        AppCentral central(qobject_cast<QApplication *>(QCoreApplication::instance()),
+                           test_options(sourcePath(QStringLiteral("tests/gui/fixtures/widgets/main.qml"))));
+        QSignalSpy ready(central.widgets_window(), &velisto::WidgetsWindow::qmlReady);
         central.run();
         QVERIFY(!central.class_swap_restore_pending());
+        QTRY_COMPARE(ready.count(), 1);
         QTest::qWait(50);
         QVERIFY(central.window_manager()->live_ids().isEmpty());
     }
