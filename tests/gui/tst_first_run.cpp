@@ -1,4 +1,5 @@
 #include "temp_root.h"
+#include "test_registry.h"
 
 #include <QApplication>
 #include <QDir>
@@ -163,5 +164,5 @@ void TstFirstRun::first_run_then_normal_start()
     QTRY_VERIFY_WITH_TIMEOUT(::kill(static_cast<pid_t>(replacement), 0) != 0, 10000);
 }
 
-QTEST_MAIN(TstFirstRun)
+VELISTO_TEST_CLASS(TstFirstRun)
 #include "tst_first_run.moc"

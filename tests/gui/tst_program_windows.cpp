@@ -6,6 +6,7 @@
 #include "temp_root.h"
 #include "tessui/tessui_theme_manager.h"
 #include "tessui/tessui_window.h"
+#include "test_registry.h"
 
 #include <QApplication>
 #include <QDir>
@@ -351,13 +352,16 @@ void TstProgramWindows::windows_render_at_200_percent()
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("window_renders"), QStringLiteral("tutorial_steps_render")});
+                velisto::test::rerun_arguments(
+                    {QStringLiteral("window_renders"), QStringLiteral("tutorial_steps_render")}));
     QVERIFY(child.waitForFinished(240000));
     const QByteArray output = child.readAllStandardOutput();
     QVERIFY2(child.exitCode() == 0, output.constData());
 }
 
-int main(int argc, char **argv)
+namespace {
+
+int run(int argc, char **argv)
 {
     const QByteArray scale = qgetenv("VELISTO_WINDOW_SCALE");
     if (!scale.isEmpty())
@@ -366,5 +370,9 @@ int main(int argc, char **argv)
     TstProgramWindows test;
     return QTest::qExec(&test, argc, argv);
 }
+
+} // namespace
+
+VELISTO_TEST_MAIN(TstProgramWindows, run)
 
 #include "tst_program_windows.moc"

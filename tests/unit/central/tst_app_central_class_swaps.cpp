@@ -8,6 +8,7 @@
 #include "core/utils/id.h"
 #include "core/windows/app_window_manager.h"
 #include "temp_root.h"
+#include "test_registry.h"
 
 #include <QApplication>
 #include <QQmlContext>
@@ -168,5 +169,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestAppCentralClassSwaps)
+VELISTO_TEST_CLASS(TestAppCentralClassSwaps)
 #include "tst_app_central_class_swaps.moc"

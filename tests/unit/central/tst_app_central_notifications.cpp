@@ -12,6 +12,7 @@
 #include "core/utils/id.h"
 #include "core/utils/tray_icon.h"
 #include "temp_root.h"
+#include "test_registry.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -172,5 +173,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestAppCentralNotifications)
+VELISTO_TEST_CLASS(TestAppCentralNotifications)
 #include "tst_app_central_notifications.moc"

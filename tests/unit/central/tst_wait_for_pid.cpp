@@ -1,4 +1,5 @@
 #include "core/central/wait_for_pid.h"
+#include "test_registry.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -119,5 +120,5 @@ void TestWaitForPid::no_wait_without_usable_value()
     }
 }
 
-QTEST_GUILESS_MAIN(TestWaitForPid)
+VELISTO_GUILESS_TEST_CLASS(TestWaitForPid)
 #include "tst_wait_for_pid.moc"

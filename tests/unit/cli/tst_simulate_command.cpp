@@ -1,5 +1,6 @@
 #include "core/utils/json_value.h"
 #include "temp_root.h"
+#include "test_registry.h"
 
 #include <QProcess>
 #include <QTest>
@@ -132,5 +133,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSimulateCommand)
+VELISTO_GUILESS_TEST_CLASS(TestSimulateCommand)
 #include "tst_simulate_command.moc"

@@ -3,6 +3,7 @@
 #include "core/utils/log_capture.h"
 
 #include "temp_root.h"
+#include "test_registry.h"
 
 #include <QtTest>
 
@@ -153,5 +154,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestConfigBaseModel)
+VELISTO_TEST_CLASS(TestConfigBaseModel)
 #include "tst_config_base_model.moc"

@@ -2,6 +2,7 @@
 #include "version.h"
 
 #include "temp_root.h"
+#include "test_registry.h"
 
 #include <QDir>
 #include <QProcess>
@@ -91,5 +92,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestConfigCli)
+VELISTO_TEST_CLASS(TestConfigCli)
 #include "tst_config_cli.moc"

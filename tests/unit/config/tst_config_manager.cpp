@@ -5,6 +5,7 @@
 #include "version.h"
 
 #include "temp_root.h"
+#include "test_registry.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -395,5 +396,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestConfigManager)
+VELISTO_TEST_CLASS(TestConfigManager)
 #include "tst_config_manager.moc"

@@ -1,6 +1,7 @@
 #include "core/utils/json_value.h"
 
 #include "temp_root.h"
+#include "test_registry.h"
 
 #include <QProcess>
 #include <QtTest>
@@ -120,5 +121,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestConvertCli)
+VELISTO_GUILESS_TEST_CLASS(TestConvertCli)
 #include "tst_convert_cli.moc"

@@ -1,5 +1,6 @@
 #include "core/convertor/conversion_error.h"
 #include "core/convertor/schedule_converter.h"
+#include "test_registry.h"
 
 #include <QLocale>
 #include <QtTest>
@@ -220,5 +221,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCsesExport)
+VELISTO_GUILESS_TEST_CLASS(TestCsesExport)
 #include "tst_cses_export.moc"

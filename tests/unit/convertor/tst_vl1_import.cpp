@@ -1,6 +1,7 @@
 #include "core/convertor/conversion_error.h"
 #include "core/convertor/schedule_converter.h"
 #include "core/utils/clock.h"
+#include "test_registry.h"
 
 #include <QtTest>
 
@@ -221,5 +222,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestVl1Import)
+VELISTO_GUILESS_TEST_CLASS(TestVl1Import)
 #include "tst_vl1_import.moc"

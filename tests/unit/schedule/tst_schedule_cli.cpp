@@ -1,6 +1,7 @@
 #include "core/utils/json_value.h"
 
 #include "temp_root.h"
+#include "test_registry.h"
 
 #include <QProcess>
 #include <QtTest>
@@ -177,5 +178,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestScheduleCli)
+VELISTO_GUILESS_TEST_CLASS(TestScheduleCli)
 #include "tst_schedule_cli.moc"

@@ -9,6 +9,7 @@
 
 #include "fake_platform.h"
 #include "temp_root.h"
+#include "test_registry.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -446,5 +447,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestScheduleManager)
+VELISTO_GUILESS_TEST_CLASS(TestScheduleManager)
 #include "tst_schedule_manager.moc"

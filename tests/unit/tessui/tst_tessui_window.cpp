@@ -4,6 +4,7 @@
 #include "tessui/tessui_translator.h"
 #include "tessui/tessui_win_event_manager.h"
 #include "tessui/tessui_window.h"
+#include "test_registry.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -405,5 +406,5 @@ void TstTessUIWindow::clean_up_runs_on_quit_unless_disconnected()
     managed.release();
 }
 
-QTEST_MAIN(TstTessUIWindow)
+VELISTO_TEST_CLASS(TstTessUIWindow)
 #include "tst_tessui_window.moc"

@@ -1,6 +1,7 @@
 #include "core/config/config_manager.h"
 #include "core/utils/app_translator.h"
 #include "temp_root.h"
+#include "test_registry.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -152,5 +153,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestAppTranslator)
+VELISTO_GUILESS_TEST_CLASS(TestAppTranslator)
 #include "tst_app_translator.moc"

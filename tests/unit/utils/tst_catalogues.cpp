@@ -1,4 +1,5 @@
 #include "temp_root.h"
+#include "test_registry.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -32,5 +33,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCatalogues)
+VELISTO_GUILESS_TEST_CLASS(TestCatalogues)
 #include "tst_catalogues.moc"
