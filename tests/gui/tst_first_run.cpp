@@ -101,9 +101,13 @@ private Q_SLOTS:
 void TstFirstRun::first_run_then_normal_start()
 {
     auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (!connection) {
+        // A skip passes: where CI is set, a missing display fails instead.
+        if (qEnvironmentVariableIsSet("CI"))
+            QFAIL("needs an X11 display");
         QSKIP("needs an X11 display");
-    xcb_connection_t *connection = x11->connection();
+    }
 
     TempRoot root;
     QTemporaryDir temp;

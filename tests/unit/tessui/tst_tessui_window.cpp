@@ -296,10 +296,10 @@ void TstTessUIWindow::qml_theme_singleton_and_icons()
 
 void TstTessUIWindow::translator_loads_catalogue_when_present()
 {
-    // The catalogue goes into a root of its own: the test root's locale folder is the checkout's.
+    // The catalogue goes into a root of its own: the test root's locale folder is the build's.
     QTemporaryDir catalogue_root;
     QVERIFY(QDir().mkpath(catalogue_root.filePath(QStringLiteral("assets/locales"))));
-    QVERIFY(QFile::copy(sourcePath(QStringLiteral("tests/unit/tessui/fixtures/tessui_de.qm")),
+    QVERIFY(QFile::copy(buildPath(QStringLiteral("tests/unit/tessui/fixtures/tessui_de.qm")),
                         catalogue_root.filePath(QStringLiteral("assets/locales/tessui_de.qm"))));
     velisto::paths::set_root(catalogue_root.path());
 
