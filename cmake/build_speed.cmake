@@ -10,3 +10,7 @@ foreach(program velisto-cli velisto)
         target_precompile_headers(${program} REUSE_FROM velisto_core)
     endif()
 endforeach()
+# The library is compiled eight files at a time in one translation unit (neighbours in a folder
+# together), so the JSON and Qt templates they share are instantiated once per batch. Names in
+# anonymous namespaces must therefore differ between the files of a folder.
+set_target_properties(velisto_core PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
