@@ -1,11 +1,11 @@
 #include "core/utils/json_value.h"
 #include "version.h"
 
+#include "cli_run.h"
 #include "temp_root.h"
 #include "test_registry.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QtTest>
 
 using velisto::json::Json;
@@ -13,21 +13,6 @@ using velisto::json::Json;
 class TestConfigCli : public QObject
 {
     Q_OBJECT
-
-    struct Result
-    {
-        int exit_code = -1;
-        QString out;
-    };
-
-    static Result run_cli(const QStringList &args)
-    {
-        QProcess process;
-        process.start(QStringLiteral(VELISTO_CLI_PATH), args);
-        if (!process.waitForFinished(30000))
-            return {};
-        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput())};
-    }
 
 private Q_SLOTS:
     void checkReportsAndCorrects_data()
@@ -53,7 +38,7 @@ private Q_SLOTS:
         if (!file.isNull())
             QVERIFY(root.write(QStringLiteral("configs/configs.json"), file));
 
-        const Result result = run_cli({QStringLiteral("config"), QStringLiteral("check"), QStringLiteral("--root"), root.path()});
+        const CliRun result = run_cli({QStringLiteral("config"), QStringLiteral("check"), QStringLiteral("--root"), root.path()});
         QVERIFY2(result.out.contains(expectedLine), qPrintable(result.out));
         QCOMPARE(result.exit_code, exitCode);
 
