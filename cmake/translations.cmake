@@ -1,5 +1,6 @@
 # Translation catalogues: the .ts sources live in assets/locales/, and the build compiles each into
-# assets/locales/<locale>.qm beside it, where the program looks for them at run time.
+# assets/locales/<locale>.qm of the build folder, the root the programs built there run from
+# (cmake/build_root.cmake).
 # `cmake --build <dir> --target update_translations` rescans the sources (C++ and QML) with lupdate;
 # scripts/update-translations does that and lists what still needs a translation.
 set(VELISTO_TS_FILES
@@ -9,7 +10,7 @@ set(VELISTO_TS_FILES
 # program's scan below leaves the TessUI module out so its texts are not duplicated there.
 file(GLOB VELISTO_TESSUI_TS_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/locales/tessui_*.ts)
 set_source_files_properties(${VELISTO_TS_FILES} ${VELISTO_TESSUI_TS_FILES}
-    PROPERTIES OUTPUT_LOCATION ${PROJECT_SOURCE_DIR}/assets/locales)
+    PROPERTIES OUTPUT_LOCATION ${VELISTO_BUILD_ROOT}/assets/locales)
 
 # lupdate reads only the files it is given, and the QML is loaded from disk rather than compiled
 # into a target, so the scan list names every C++ and QML source explicitly.

@@ -1,4 +1,5 @@
 #include "temp_root.h"
+#include "test_registry.h"
 
 #include <QApplication>
 #include <QDir>
@@ -100,9 +101,13 @@ private Q_SLOTS:
 void TstFirstRun::first_run_then_normal_start()
 {
     auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (!connection) {
+        // A skip passes: where CI is set, a missing display fails instead.
+        if (qEnvironmentVariableIsSet("CI"))
+            QFAIL("needs an X11 display");
         QSKIP("needs an X11 display");
-    xcb_connection_t *connection = x11->connection();
+    }
 
     TempRoot root;
     QTemporaryDir temp;
@@ -163,5 +168,5 @@ void TstFirstRun::first_run_then_normal_start()
     QTRY_VERIFY_WITH_TIMEOUT(::kill(static_cast<pid_t>(replacement), 0) != 0, 10000);
 }
 
-QTEST_MAIN(TstFirstRun)
+VELISTO_TEST_CLASS(TstFirstRun)
 #include "tst_first_run.moc"

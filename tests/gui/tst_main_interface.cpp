@@ -1009,9 +1009,16 @@ void TstMainInterface::renders_at_200_percent()
     QVERIFY2(run_at_200_percent({QStringLiteral("themes_render")}, m_folder, &output), output.constData());
 }
 
-int main(int argc, char **argv)
+namespace {
+
+int run(int argc, char **argv)
 {
     return run_window_test<TstMainInterface, QApplication>(argc, argv);
 }
 
+} // namespace
+
+VELISTO_TEST_MAIN(TstMainInterface, run)
+
 #include "tst_main_interface.moc"
+#include "test_registry.h"

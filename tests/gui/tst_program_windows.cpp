@@ -7,6 +7,7 @@
 #include "temp_root.h"
 #include "tessui/tessui_theme_manager.h"
 #include "tessui/tessui_window.h"
+#include "test_registry.h"
 
 #include <QApplication>
 #include <QDir>
@@ -314,9 +315,15 @@ void TstProgramWindows::windows_render_at_200_percent()
              output.constData());
 }
 
-int main(int argc, char **argv)
+namespace {
+
+int run(int argc, char **argv)
 {
     return run_window_test<TstProgramWindows, QApplication>(argc, argv);
 }
+
+} // namespace
+
+VELISTO_TEST_MAIN(TstProgramWindows, run)
 
 #include "tst_program_windows.moc"

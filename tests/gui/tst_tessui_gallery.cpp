@@ -1,6 +1,7 @@
 #include "temp_root.h"
 #include "tessui/tessui_theme_manager.h"
 #include "tessui/tessui_window.h"
+#include "test_registry.h"
 
 #include <QDir>
 #include <QImage>
@@ -228,5 +229,5 @@ Menu {
     delete menu;
 }
 
-QTEST_MAIN(TstTessUIGallery)
+VELISTO_TEST_CLASS(TstTessUIGallery)
 #include "tst_tessui_gallery.moc"

@@ -510,5 +510,6 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestWidgetsWindow)
+VELISTO_TEST_CLASS(TestWidgetsWindow)
 #include "tst_widgets_window.moc"
+#include "test_registry.h"

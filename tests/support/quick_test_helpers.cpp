@@ -1,5 +1,7 @@
 #include "quick_test_helpers.h"
 
+#include "test_registry.h"
+
 #include <QCoreApplication>
 #include <QProcess>
 #include <QQuickItem>
@@ -68,7 +70,7 @@ bool run_at_200_percent(const QStringList &functions, const QString &screenshot_
     environment.insert(QStringLiteral("VELISTO_SCREENSHOT_DIR"), screenshot_folder);
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(), functions);
+    child.start(QCoreApplication::applicationFilePath(), velisto::test::rerun_arguments(functions));
     const bool finished = child.waitForFinished(240000);
     *output = child.readAllStandardOutput();
     return finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;

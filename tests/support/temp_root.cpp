@@ -28,8 +28,9 @@ void copy_folder(const QString &from, const QString &to)
 TempRoot::TempRoot()
 {
     const QString checkout = QStringLiteral(VELISTO_SOURCE_DIR);
-    for (const char *folder : {"src/qml", "src/plugins", "src/themes", "assets/images", "assets/locales"})
+    for (const char *folder : {"src/qml", "src/plugins", "src/themes", "assets/images"})
         link(checkout + QLatin1Char('/') + QLatin1String(folder), filePath(QLatin1String(folder)));
+    link(buildPath(QStringLiteral("assets/locales")), filePath(QStringLiteral("assets/locales")));
     copy_folder(checkout + QStringLiteral("/assets/audio"), filePath(QStringLiteral("assets/audio")));
     velisto::paths::set_root(path());
     qputenv("VELISTO_ROOT", path().toUtf8());
@@ -63,6 +64,11 @@ QByteArray TempRoot::read(const QString &relative) const
 QString sourcePath(const QString &relative)
 {
     return QStringLiteral(VELISTO_SOURCE_DIR) + QLatin1Char('/') + relative;
+}
+
+QString buildPath(const QString &relative)
+{
+    return QStringLiteral(VELISTO_BUILD_ROOT) + QLatin1Char('/') + relative;
 }
 
 QString corpusPath(const QString &relative)

@@ -4,8 +4,9 @@
 #include <QTemporaryDir>
 
 // A throw-away installation root for one test: the program's own read-only files (QML, built-in
-// plugins and themes, images, catalogues) are linked in from the checkout, the sounds folder is a
-// copy (the program writes into it), and every data folder starts empty. The root becomes the
+// plugins and themes, images) are linked in from the checkout and the compiled catalogues from the
+// build folder, the sounds folder is a copy (the program writes into it), and every data folder
+// starts empty. The root becomes the
 // program's root for the test's lifetime, so nothing is ever written into the checkout.
 class TempRoot
 {
@@ -26,6 +27,8 @@ private:
     QTemporaryDir m_dir;
 };
 
-// Path of a file in the checkout (read-only fixtures) or in the shared corpus.
+// Path of a file in the checkout (read-only fixtures), in the build folder (compiled catalogues)
+// or in the shared corpus.
 [[nodiscard]] QString sourcePath(const QString &relative);
+[[nodiscard]] QString buildPath(const QString &relative);
 [[nodiscard]] QString corpusPath(const QString &relative);

@@ -23,6 +23,7 @@
 #include "core/widgets/widget_list_model.h"
 #include "core/widgets/widgets_window.h"
 #include "temp_root.h"
+#include "test_registry.h"
 
 #include <QApplication>
 #include <QDir>
@@ -341,7 +342,8 @@ void TestAppCentral::second_instance_waits_for_the_dialog()
     write_config(root, true);
     const AppCentralOptions options = test_options();
     QProcess first;
-    first.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hold-lock"), options.lock_name});
+    first.start(QCoreApplication::applicationFilePath(),
+                velisto::test::rerun_arguments({QStringLiteral("--hold-lock"), options.lock_name}));
     QVERIFY(first.waitForStarted() && first.waitForReadyRead(10000));
     QCOMPARE(first.readLine().trimmed(), QByteArray("locked"));
 
@@ -659,13 +661,17 @@ void TestAppCentral::widgets_window_runs_with_the_program()
     QVERIFY(!window->root_window());
 }
 
-int main(int argc, char *argv[])
+namespace {
+
+int run(int argc, char *argv[])
 {
     if (argc == 3 && qstrcmp(argv[1], "--hold-lock") == 0)
         return hold_lock(argc, argv);
-    QApplication app(argc, argv);
-    TestAppCentral test;
-    return QTest::qExec(&test, argc, argv);
+    return velisto::test::run_class<TestAppCentral, QApplication>(argc, argv);
 }
+
+} // namespace
+
+VELISTO_TEST_MAIN(TestAppCentral, run)
 
 #include "tst_app_central.moc"

@@ -9,6 +9,7 @@
 #include "core/widgets/widgets_window.h"
 #include "core/windows/app_window_manager.h"
 #include "temp_root.h"
+#include "test_registry.h"
 
 #include <QApplication>
 #include <QQmlContext>
@@ -196,5 +197,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestAppCentralClassSwaps)
+VELISTO_TEST_CLASS(TestAppCentralClassSwaps)
 #include "tst_app_central_class_swaps.moc"

@@ -12,6 +12,7 @@
 #include "core/utils/services/app_translator.h"
 #include "core/utils/services/tray_icon.h"
 #include "temp_root.h"
+#include "test_registry.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -220,5 +221,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestAppCentralNotifications)
+VELISTO_TEST_CLASS(TestAppCentralNotifications)
 #include "tst_app_central_notifications.moc"

@@ -237,11 +237,7 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char *argv[])
-{
-    QApplication app(argc, argv);
-    TestAppCentralThemes test;
-    return QTest::qExec(&test, argc, argv);
-}
+VELISTO_TEST_CLASS(TestAppCentralThemes)
 
 #include "tst_app_central_themes.moc"
+#include "test_registry.h"

@@ -1,5 +1,6 @@
 #include "core/central/wait_for_pid.h"
 #include "core/utils/log_capture.h"
+#include "test_registry.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -153,5 +154,5 @@ void TestWaitForPid::gives_up_after_the_limit()
     QVERIFY(!capture.contains(QStringLiteral("Process %1 has exited").arg(pid)));
 }
 
-QTEST_GUILESS_MAIN(TestWaitForPid)
+VELISTO_GUILESS_TEST_CLASS(TestWaitForPid)
 #include "tst_wait_for_pid.moc"

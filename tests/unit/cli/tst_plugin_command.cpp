@@ -1,6 +1,6 @@
 #include "core/platform/single_instance_guard.h"
-#include "core/utils/id.h"
 
+#include "cli_run.h"
 #include "plugin_fixture.h"
 #include "zip_builder.h"
 
@@ -9,20 +9,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
-
-namespace {
-
-struct Run
-{
-    int code = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-} // namespace
 
 class TestPluginCommand : public QObject
 {
@@ -30,7 +18,6 @@ class TestPluginCommand : public QObject
 
 private:
     QTemporaryDir m_dir;
-    QString m_lock_name = velisto::generate_id(QStringLiteral("tst_plugin_command")) + QStringLiteral(".lock");
 
     QString root() const { return m_dir.filePath(QStringLiteral("root")); }
     QString archive(const QString &version, const QString &api_version = QStringLiteral(">=0.6,<0.7"))
@@ -43,17 +30,7 @@ private:
             .file(QStringLiteral("main.qml"), "x");
         return builder.write(file) ? file : QString();
     }
-    Run run(const QStringList &arguments) const
-    {
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("VELISTO_LOCK_NAME"), m_lock_name);
-        process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(VELISTO_CLI_PATH), QStringList{QStringLiteral("plugin")} + arguments);
-        if (!process.waitForFinished(30000))
-            return {};
-        return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-    }
+    static CliRun run(const QStringList &arguments) { return run_cli(QStringList{QStringLiteral("plugin")} + arguments); }
 
 private Q_SLOTS:
     void init()
@@ -64,10 +41,10 @@ private Q_SLOTS:
 
     void inspect_prints_the_archive_info()
     {
-        const Run result = run({QStringLiteral("inspect"), archive(QStringLiteral("1.0-beta"))});
-        QCOMPARE(result.err, QByteArray());
-        QCOMPARE(result.code, 0);
-        const QJsonObject info = QJsonDocument::fromJson(result.out).object();
+        const CliCliRun result = run({QStringLiteral("inspect"), archive(QStringLiteral("1.0-beta"))});
+        QCOMPARE(result.err, QString());
+        QCOMPARE(result.exit_code, 0);
+        const QJsonObject info = QJsonDocument::fromJson(result.out.toUtf8()).object();
         QCOMPARE(info.value(QStringLiteral("plugin_id")).toString(), QStringLiteral("demo"));
         QCOMPARE(info.value(QStringLiteral("version")).toString(), QStringLiteral("1.0-beta"));
         QCOMPARE(info.value(QStringLiteral("api_version")).toString(), QStringLiteral(">=0.6,<0.7"));
@@ -78,19 +55,19 @@ private Q_SLOTS:
     void inspect_refusal_is_the_failure_text()
     {
         const QString missing = m_dir.filePath(QStringLiteral("missing.zip"));
-        const Run result = run({QStringLiteral("inspect"), missing});
-        QCOMPARE(result.code, 1);
-        QCOMPARE(result.out, QByteArray());
-        QCOMPARE(result.err, QStringLiteral("Plugin archive does not exist: %1\n").arg(missing).toUtf8());
+        const CliCliRun result = run({QStringLiteral("inspect"), missing});
+        QCOMPARE(result.exit_code, 1);
+        QCOMPARE(result.out, QString());
+        QCOMPARE(result.err, QStringLiteral("Plugin archive does not exist: %1\n").arg(missing));
     }
 
     void install_then_replace()
     {
-        Run result = run({QStringLiteral("install"), archive(QStringLiteral("1.0.0")), QStringLiteral("--root"), root()});
-        QCOMPARE(result.code, 0);
+        CliRun result = run({QStringLiteral("install"), archive(QStringLiteral("1.0.0")), QStringLiteral("--root"), root()});
+        QCOMPARE(result.exit_code, 0);
         // The program's log goes to standard error, the result to standard output.
-        QVERIFY2(result.err.contains("| Installed plugin demo v1.0.0\n"), result.err.constData());
-        QJsonObject installed = QJsonDocument::fromJson(result.out).object();
+        QVERIFY2(result.err.contains("| Installed plugin demo v1.0.0\n"), qPrintable(result.err));
+        QJsonObject installed = QJsonDocument::fromJson(result.out.toUtf8()).object();
         QCOMPARE(installed.value(QStringLiteral("plugin_id")).toString(), QStringLiteral("demo"));
         QCOMPARE(installed.value(QStringLiteral("version")).toString(), QStringLiteral("1.0.0"));
         QCOMPARE(installed.value(QStringLiteral("folder")).toString(), QDir::toNativeSeparators(QDir(root()).filePath(QStringLiteral("plugins/demo"))));
@@ -98,12 +75,12 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(root() + QStringLiteral("/plugins/demo/main.qml")).isFile());
 
         result = run({QStringLiteral("install"), archive(QStringLiteral("2.0.0")), QStringLiteral("--root"), root()});
-        QCOMPARE(result.code, 1);
-        QCOMPARE(result.err, QByteArray("Plugin 'demo' is already installed.\n"));
+        QCOMPARE(result.exit_code, 1);
+        QCOMPARE(result.err, QStringLiteral("Plugin 'demo' is already installed.\n"));
 
         result = run({QStringLiteral("install"), archive(QStringLiteral("2.0.0")), QStringLiteral("--replace"), QStringLiteral("--root"), root()});
-        QCOMPARE(result.code, 0);
-        installed = QJsonDocument::fromJson(result.out).object();
+        QCOMPARE(result.exit_code, 0);
+        installed = QJsonDocument::fromJson(result.out.toUtf8()).object();
         QCOMPARE(installed.value(QStringLiteral("version")).toString(), QStringLiteral("2.0.0"));
         QCOMPARE(installed.value(QStringLiteral("previous_version")).toString(), QStringLiteral("1.0.0"));
         QVERIFY(installed.value(QStringLiteral("replaced")).toBool());
@@ -111,19 +88,19 @@ private Q_SLOTS:
 
     void install_refuses_while_the_program_runs()
     {
-        velisto::SingleInstanceGuard program(m_lock_name);
+        velisto::SingleInstanceGuard program(test_lock_name());
         QVERIFY(program.try_acquire());
-        const Run result = run({QStringLiteral("install"), archive(QStringLiteral("1.0.0")), QStringLiteral("--root"), root()});
-        QCOMPARE(result.code, 1);
-        QVERIFY2(result.err.startsWith("velisto-cli plugin install: Velisto is running (process "), result.err.constData());
+        const CliCliRun result = run({QStringLiteral("install"), archive(QStringLiteral("1.0.0")), QStringLiteral("--root"), root()});
+        QCOMPARE(result.exit_code, 1);
+        QVERIFY2(result.err.startsWith("velisto-cli plugin install: Velisto is running (process "), qPrintable(result.err));
         QVERIFY(!QFileInfo::exists(root() + QStringLiteral("/plugins")));
         program.release();
-        QCOMPARE(run({QStringLiteral("install"), archive(QStringLiteral("1.0.0")), QStringLiteral("--root"), root()}).code, 0);
+        QCOMPARE(run({QStringLiteral("install"), archive(QStringLiteral("1.0.0")), QStringLiteral("--root"), root()}).exit_code, 0);
     }
 
     void list_shows_compatibility_and_enabled_state()
     {
-        QCOMPARE(run({QStringLiteral("install"), archive(QStringLiteral("1.0.0")), QStringLiteral("--root"), root()}).code, 0);
+        QCOMPARE(run({QStringLiteral("install"), archive(QStringLiteral("1.0.0")), QStringLiteral("--root"), root()}).exit_code, 0);
         QVERIFY(QDir().mkpath(root() + QStringLiteral("/plugins/old")));
         QFile old(root() + QStringLiteral("/plugins/old/vlplugin.json"));
         QVERIFY(old.open(QIODevice::WriteOnly));
@@ -135,10 +112,10 @@ private Q_SLOTS:
         configs.write(R"({"plugins": {"enabled": ["builtin.velisto.widgets", "demo"]}})");
         configs.close();
 
-        const Run result = run({QStringLiteral("list"), QStringLiteral("--root"), root()});
-        QCOMPARE(result.err, QByteArray());
-        QCOMPARE(result.code, 0);
-        const QJsonArray plugins = QJsonDocument::fromJson(result.out).array();
+        const CliCliRun result = run({QStringLiteral("list"), QStringLiteral("--root"), root()});
+        QCOMPARE(result.err, QString());
+        QCOMPARE(result.exit_code, 0);
+        const QJsonArray plugins = QJsonDocument::fromJson(result.out.toUtf8()).array();
         QCOMPARE(plugins.size(), 2);
         const QJsonObject demo = plugins.at(0).toObject();
         QCOMPARE(demo.value(QStringLiteral("id")).toString(), QStringLiteral("demo"));
@@ -170,12 +147,13 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, arguments);
         QFETCH(QByteArray, error);
-        const Run result = run(arguments);
-        QCOMPARE(result.code, 2);
-        QVERIFY2(result.err.startsWith("velisto-cli plugin: " + error), result.err.constData());
+        const CliCliRun result = run(arguments);
+        QCOMPARE(result.exit_code, 2);
+        QVERIFY2(result.err.startsWith(QString::fromUtf8("velisto-cli plugin: " + error)), qPrintable(result.err));
         QVERIFY(result.err.contains("usage: velisto-cli plugin inspect ARCHIVE"));
     }
 };
 
-QTEST_MAIN(TestPluginCommand)
+VELISTO_TEST_CLASS(TestPluginCommand)
 #include "tst_plugin_command.moc"
+#include "test_registry.h"

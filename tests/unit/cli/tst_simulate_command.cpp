@@ -1,7 +1,8 @@
 #include "core/utils/json_value.h"
+#include "cli_run.h"
 #include "temp_root.h"
+#include "test_registry.h"
 
-#include <QProcess>
 #include <QTest>
 
 using velisto::json::Json;
@@ -30,16 +31,15 @@ struct Result
     QByteArray error;
 };
 
-Result run_cli(const QStringList &arguments)
+Result simulate(const QStringList &arguments)
 {
-    QProcess process;
-    process.start(QStringLiteral(VELISTO_CLI_PATH), arguments);
+    const CliRun run = run_cli(arguments, {}, 60000);
     Result result;
-    if (!process.waitForFinished(60000))
+    if (run.exit_code < 0)
         return result;
-    result.status = process.exitCode();
-    result.error = process.readAllStandardError();
-    for (const QByteArray &line : process.readAllStandardOutput().split('\n')) {
+    result.status = run.exit_code;
+    result.error = run.err.toUtf8();
+    for (const QByteArray &line : run.out.toUtf8().split('\n')) {
         if (!line.trimmed().isEmpty())
             result.lines.append(velisto::json::parse(line).value_or(Json()));
     }
@@ -60,7 +60,7 @@ private Q_SLOTS:
 
     void prints_each_notice_of_the_morning()
     {
-        const Result result = run_cli({QStringLiteral("schedule"), QStringLiteral("simulate"),
+        const Result result = simulate({QStringLiteral("schedule"), QStringLiteral("simulate"),
                                        m_root.filePath(QStringLiteral("morning.json")), QStringLiteral("--from"),
                                        QStringLiteral("2026-09-07T07:59:30"), QStringLiteral("--to"),
                                        QStringLiteral("2026-09-07T09:31:00")});
@@ -88,7 +88,7 @@ private Q_SLOTS:
             "notifications": {"providers": {"com.velisto.schedule.runtime.break": {"enabled": false}}}
         })";
         QVERIFY(m_root.write(QStringLiteral("user/configs.json"), configs));
-        const Result result = run_cli({QStringLiteral("schedule"), QStringLiteral("simulate"),
+        const Result result = simulate({QStringLiteral("schedule"), QStringLiteral("simulate"),
                                        m_root.filePath(QStringLiteral("morning.json")), QStringLiteral("--from"),
                                        QStringLiteral("2026-09-07T07:58:00"), QStringLiteral("--to"),
                                        QStringLiteral("2026-09-07T08:50:00"), QStringLiteral("--config"),
@@ -125,12 +125,12 @@ private Q_SLOTS:
     void bad_input_is_refused()
     {
         QFETCH(QStringList, arguments);
-        const Result result = run_cli(QStringList{QStringLiteral("schedule"), QStringLiteral("simulate")} + arguments);
+        const Result result = simulate(QStringList{QStringLiteral("schedule"), QStringLiteral("simulate")} + arguments);
         QTEST(result.status, "status");
         QVERIFY(result.lines.isEmpty());
         QVERIFY(result.error.contains("velisto-cli schedule simulate: "));
     }
 };
 
-QTEST_GUILESS_MAIN(TestSimulateCommand)
+VELISTO_GUILESS_TEST_CLASS(TestSimulateCommand)
 #include "tst_simulate_command.moc"

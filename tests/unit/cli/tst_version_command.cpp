@@ -1,3 +1,5 @@
+#include "test_registry.h"
+
 #include <QProcess>
 #include <QtTest>
 
@@ -87,5 +89,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestVersionCommand)
+VELISTO_GUILESS_TEST_CLASS(TestVersionCommand)
 #include "tst_version_command.moc"

@@ -4,6 +4,7 @@
 #include "core/utils/log_capture.h"
 
 #include "temp_root.h"
+#include "test_registry.h"
 
 #include <QtTest>
 
@@ -175,5 +176,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestConfigBaseModel)
+VELISTO_TEST_CLASS(TestConfigBaseModel)
 #include "tst_config_base_model.moc"

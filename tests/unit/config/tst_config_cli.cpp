@@ -3,10 +3,11 @@
 #include "core/utils/json_value.h"
 #include "version.h"
 
+#include "cli_run.h"
 #include "temp_root.h"
+#include "test_registry.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QtTest>
 
 using velisto::json::Json;
@@ -14,35 +15,6 @@ using velisto::json::Json;
 class TestConfigCli : public QObject
 {
     Q_OBJECT
-
-    struct Result
-    {
-        int exit_code = -1;
-        QString out;
-        QString err;
-    };
-
-    // This test's own single-instance lock, so a developer's running program does not count.
-    static QString lock_name()
-    {
-        static const QString name = velisto::generate_id(QStringLiteral("tst_config_cli")) + QStringLiteral(".lock");
-        return name;
-    }
-
-    static Result run_cli(const QStringList &args, const QStringList &environment = {})
-    {
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("VELISTO_LOCK_NAME"), lock_name());
-        for (const QString &entry : environment)
-            env.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
-        process.setProcessEnvironment(env);
-        process.start(QStringLiteral(VELISTO_CLI_PATH), args);
-        if (!process.waitForFinished(30000))
-            return {};
-        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-                QString::fromUtf8(process.readAllStandardError())};
-    }
 
 private Q_SLOTS:
     void checkReportsAndCorrects_data()
@@ -73,7 +45,7 @@ private Q_SLOTS:
         if (!file.isNull())
             QVERIFY(root.write(QStringLiteral("configs/configs.json"), file));
 
-        const Result result = run_cli({QStringLiteral("config"), QStringLiteral("check"), QStringLiteral("--root"), root.path()});
+        const CliRun result = run_cli({QStringLiteral("config"), QStringLiteral("check"), QStringLiteral("--root"), root.path()});
         QVERIFY2(result.out.contains(expectedLine), qPrintable(result.out));
         QCOMPARE(result.exit_code, exitCode);
 
@@ -105,9 +77,9 @@ private Q_SLOTS:
         QVERIFY(root.write(QStringLiteral("configs/configs.json"), file));
         const QStringList args{QStringLiteral("config"), QStringLiteral("check"), QStringLiteral("--root"), root.path()};
         {
-            velisto::SingleInstanceGuard running(lock_name());
+            velisto::SingleInstanceGuard running(test_lock_name());
             QVERIFY(running.try_acquire());
-            const Result refused = run_cli(args);
+            const CliRun refused = run_cli(args);
             QCOMPARE(refused.exit_code, 1);
             QVERIFY2(refused.err.contains(QStringLiteral("Velisto is running (process %1); quit it first")
                                               .arg(QCoreApplication::applicationPid())),
@@ -133,7 +105,7 @@ private Q_SLOTS:
         QFETCH(QString, locale);
         QFETCH(QString, language);
         TempRoot root;
-        const Result result = run_cli({QStringLiteral("config"), QStringLiteral("check"), QStringLiteral("--root"), root.path()},
+        const CliRun result = run_cli({QStringLiteral("config"), QStringLiteral("check"), QStringLiteral("--root"), root.path()},
                                       {QStringLiteral("LC_ALL=") + locale, QStringLiteral("LANG=") + locale,
                                        QStringLiteral("LANGUAGE=")});
         QCOMPARE(result.exit_code, 0);
@@ -157,5 +129,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestConfigCli)
+VELISTO_TEST_CLASS(TestConfigCli)
 #include "tst_config_cli.moc"

@@ -6,6 +6,7 @@
 #include "version.h"
 
 #include "temp_root.h"
+#include "test_registry.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -582,5 +583,5 @@ private Q_SLOTS:
 #endif
 };
 
-QTEST_MAIN(TestConfigManager)
+VELISTO_TEST_CLASS(TestConfigManager)
 #include "tst_config_manager.moc"

@@ -1,6 +1,7 @@
 #include "core/config/config_manager.h"
 
 #include "temp_root.h"
+#include "test_registry.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -65,5 +66,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestConfigQml)
+VELISTO_TEST_CLASS(TestConfigQml)
 #include "tst_config_qml.moc"

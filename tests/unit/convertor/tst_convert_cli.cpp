@@ -1,29 +1,18 @@
 #include "core/utils/json_value.h"
 
+#include "cli_run.h"
 #include "temp_root.h"
+#include "test_registry.h"
 
-#include <QProcess>
 #include <QtTest>
 
 using velisto::json::Json;
 
 namespace {
 
-struct Run
+CliRun cli(const QStringList &args)
 {
-    int exit_code = -1;
-    QString out;
-    QString err;
-};
-
-Run cli(const QStringList &args)
-{
-    QProcess process;
-    process.start(QStringLiteral(VELISTO_CLI_PATH), QStringList{QStringLiteral("convert")} + args);
-    if (!process.waitForFinished(30000))
-        return {};
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return run_cli(QStringList{QStringLiteral("convert")} + args);
 }
 
 const QByteArray VL1 = R"({"part": {"0": [8, 0]}, "part_name": {"0": "AM"},
@@ -41,7 +30,7 @@ private Q_SLOTS:
         TempRoot root;
         QFile::copy(corpusPath(QStringLiteral("cses/example.yaml")), root.filePath(QStringLiteral("week.yaml")));
         const QString vl2 = root.filePath(QStringLiteral("week.json"));
-        Run run = cli({root.filePath(QStringLiteral("week.yaml")), QStringLiteral("-o"), vl2});
+        CliRun run = cli({root.filePath(QStringLiteral("week.yaml")), QStringLiteral("-o"), vl2});
         QVERIFY2(run.exit_code == 0, qPrintable(run.err));
         QCOMPARE(run.out.trimmed(), vl2);
         const auto schedule = velisto::json::parse(root.read(QStringLiteral("week.json")));
@@ -65,7 +54,7 @@ private Q_SLOTS:
         TempRoot root;
         QFile::copy(corpusPath(QStringLiteral("cses/example.yaml")), root.filePath(QStringLiteral("week.txt")));
         const QString output = root.filePath(QStringLiteral("week.out"));
-        const Run run = cli({QStringLiteral("--from"), QStringLiteral("cses"), root.filePath(QStringLiteral("week.txt")),
+        const CliRun run = cli({QStringLiteral("--from"), QStringLiteral("cses"), root.filePath(QStringLiteral("week.txt")),
                              QStringLiteral("--to"), QStringLiteral("vl2"), QStringLiteral("-o"), output});
         QVERIFY2(run.exit_code == 0, qPrintable(run.err));
         QVERIFY(velisto::json::parse(root.read(QStringLiteral("week.out")))->contains("meta"));
@@ -118,7 +107,7 @@ private Q_SLOTS:
         QStringList args{root.filePath(name), QStringLiteral("-o"), root.filePath(output)};
         if (!from.isEmpty())
             args << QStringLiteral("--from") << from;
-        const Run run = cli(args);
+        const CliRun run = cli(args);
         QCOMPARE(run.exit_code, 1);
         if (message.contains(QLatin1String("%1")))
             message = message.arg(root.filePath(name));
@@ -146,5 +135,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestConvertCli)
+VELISTO_GUILESS_TEST_CLASS(TestConvertCli)
 #include "tst_convert_cli.moc"

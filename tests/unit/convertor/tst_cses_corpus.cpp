@@ -3,6 +3,7 @@
 
 #include "schedule_summary.h"
 #include "temp_root.h"
+#include "test_registry.h"
 
 #include <QFile>
 #include <QtTest>
@@ -116,5 +117,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCsesCorpus)
+VELISTO_GUILESS_TEST_CLASS(TestCsesCorpus)
 #include "tst_cses_corpus.moc"

@@ -7,6 +7,7 @@
 #include "corpus_json.h"
 #include "json_schema.h"
 #include "temp_root.h"
+#include "test_registry.h"
 
 #include <QLocale>
 #include <QtTest>
@@ -313,5 +314,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCsesExport)
+VELISTO_GUILESS_TEST_CLASS(TestCsesExport)
 #include "tst_cses_export.moc"

@@ -2,6 +2,7 @@
 #include "core/convertor/schedule_converter.h"
 #include "core/convertor/yaml_json.h"
 #include "core/utils/log_capture.h"
+#include "test_registry.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -243,5 +244,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCsesImport)
+VELISTO_GUILESS_TEST_CLASS(TestCsesImport)
 #include "tst_cses_import.moc"

@@ -4,6 +4,7 @@
 
 #include "schedule_summary.h"
 #include "temp_root.h"
+#include "test_registry.h"
 
 #include <QLocale>
 #include <QtTest>
@@ -239,5 +240,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestScheduleConverter)
+VELISTO_GUILESS_TEST_CLASS(TestScheduleConverter)
 #include "tst_schedule_converter.moc"

@@ -7,6 +7,7 @@
 
 #include "fake_platform.h"
 #include "temp_root.h"
+#include "test_registry.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -313,5 +314,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestScheduleIO)
+VELISTO_TEST_CLASS(TestScheduleIO)
 #include "tst_schedule_io.moc"

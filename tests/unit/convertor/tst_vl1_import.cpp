@@ -2,6 +2,7 @@
 #include "core/convertor/schedule_converter.h"
 #include "core/schedule/schedule_services.h"
 #include "core/utils/clock.h"
+#include "test_registry.h"
 
 #include "temp_root.h"
 
@@ -259,5 +260,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestVl1Import)
+VELISTO_GUILESS_TEST_CLASS(TestVl1Import)
 #include "tst_vl1_import.moc"

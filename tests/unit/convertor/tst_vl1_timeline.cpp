@@ -1,5 +1,6 @@
 #include "core/convertor/conversion_error.h"
 #include "core/convertor/vl1_timeline.h"
+#include "test_registry.h"
 
 #include <QtTest>
 
@@ -121,5 +122,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestVl1Timeline)
+VELISTO_GUILESS_TEST_CLASS(TestVl1Timeline)
 #include "tst_vl1_timeline.moc"

@@ -1,6 +1,7 @@
 #include "core/convertor/conversion_error.h"
 #include "core/convertor/schedule_times.h"
 #include "core/convertor/yaml_json.h"
+#include "test_registry.h"
 
 #include <QtTest>
 
@@ -210,5 +211,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestYamlJson)
+VELISTO_GUILESS_TEST_CLASS(TestYamlJson)
 #include "tst_yaml_json.moc"

@@ -1,6 +1,7 @@
 #include "core/directories/path_manager.h"
 #include "core/directories/paths.h"
 #include "temp_root.h"
+#include "test_registry.h"
 
 #include <QDir>
 #include <QFile>
@@ -95,5 +96,5 @@ void TestPathManager::resolves_dots_and_links()
     QCOMPARE(manager.root(relative), url(QDir::cleanPath(canonical_root + QLatin1Char('/') + result)));
 }
 
-QTEST_GUILESS_MAIN(TestPathManager)
+VELISTO_GUILESS_TEST_CLASS(TestPathManager)
 #include "tst_path_manager.moc"

@@ -2,6 +2,7 @@
 #include "core/notification/notification_manager.h"
 #include "core/notification/notification_provider.h"
 #include "temp_root.h"
+#include "test_registry.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -314,5 +315,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestNotificationManager)
+VELISTO_GUILESS_TEST_CLASS(TestNotificationManager)
 #include "tst_notification_manager.moc"

@@ -4,6 +4,7 @@
 #include "core/notification/notification_service.h"
 #include "core/platform/file_dialogs.h"
 #include "temp_root.h"
+#include "test_registry.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -282,5 +283,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestNotificationService)
+VELISTO_TEST_CLASS(TestNotificationService)
 #include "tst_notification_service.moc"

@@ -2,6 +2,7 @@
 #include "core/platform/single_instance_guard.h"
 #include "core/utils/id.h"
 #include "temp_root.h"
+#include "test_registry.h"
 
 #include <QApplication>
 #include <QDir>
@@ -47,7 +48,7 @@ QString unique_lock_name()
 
 bool start_helper(QProcess &helper, const QString &mode, const QString &lock_name)
 {
-    helper.start(QCoreApplication::applicationFilePath(), {mode, lock_name});
+    helper.start(QCoreApplication::applicationFilePath(), velisto::test::rerun_arguments({mode, lock_name}));
     return helper.waitForStarted() && helper.waitForReadyRead(10000) && helper.readLine().trimmed() == "locked";
 }
 
@@ -159,7 +160,8 @@ void TestSingleInstanceGuard::platform_integration_reports_second_instance()
     QVERIFY(first.instance_guard()->lock_acquired());
 
     QProcess second;
-    second.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hold-lock"), name});
+    second.start(QCoreApplication::applicationFilePath(),
+                 velisto::test::rerun_arguments({QStringLiteral("--hold-lock"), name}));
     QVERIFY(second.waitForFinished(10000));
     QCOMPARE(second.exitCode(), 3);
 
@@ -183,13 +185,17 @@ void TestSingleInstanceGuard::platform_integration_sets_icon()
     QVERIFY(!QGuiApplication::windowIcon().isNull());
 }
 
-int main(int argc, char *argv[])
+namespace {
+
+int run(int argc, char *argv[])
 {
     if (argc == 3 && (qstrcmp(argv[1], "--hold-lock") == 0 || qstrcmp(argv[1], "--abandon-lock") == 0))
         return run_helper(argc, argv);
-    QApplication app(argc, argv);
-    TestSingleInstanceGuard test;
-    return QTest::qExec(&test, argc, argv);
+    return velisto::test::run_class<TestSingleInstanceGuard, QApplication>(argc, argv);
 }
+
+} // namespace
+
+VELISTO_TEST_MAIN(TestSingleInstanceGuard, run)
 
 #include "tst_single_instance_guard.moc"

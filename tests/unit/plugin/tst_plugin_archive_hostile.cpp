@@ -219,5 +219,6 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestPluginArchiveHostile)
+VELISTO_TEST_CLASS(TestPluginArchiveHostile)
 #include "tst_plugin_archive_hostile.moc"
+#include "test_registry.h"

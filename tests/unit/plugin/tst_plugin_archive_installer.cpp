@@ -525,5 +525,6 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestPluginArchiveInstaller)
+VELISTO_TEST_CLASS(TestPluginArchiveInstaller)
 #include "tst_plugin_archive_installer.moc"
+#include "test_registry.h"

@@ -7,6 +7,7 @@
 #include "core/utils/log_capture.h"
 
 #include "schedule_fixture.h"
+#include "test_registry.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -507,5 +508,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestClassSwapManager)
+VELISTO_GUILESS_TEST_CLASS(TestClassSwapManager)
 #include "tst_class_swap_manager.moc"

@@ -3,6 +3,7 @@
 #include "core/utils/log_capture.h"
 
 #include "schedule_fixture.h"
+#include "test_registry.h"
 
 #include <QtTest>
 
@@ -116,5 +117,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestClassSwapRestorePrompt)
+VELISTO_GUILESS_TEST_CLASS(TestClassSwapRestorePrompt)
 #include "tst_class_swap_restore_prompt.moc"

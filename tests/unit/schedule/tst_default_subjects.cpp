@@ -1,5 +1,6 @@
 #include "core/schedule/default_subjects.h"
 #include "core/utils/clock.h"
+#include "test_registry.h"
 
 #include <QtTest>
 
@@ -82,5 +83,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDefaultSubjects)
+VELISTO_GUILESS_TEST_CLASS(TestDefaultSubjects)
 #include "tst_default_subjects.moc"

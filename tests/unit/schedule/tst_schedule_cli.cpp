@@ -1,30 +1,14 @@
 #include "core/utils/json_value.h"
 
+#include "cli_run.h"
 #include "temp_root.h"
+#include "test_registry.h"
 
-#include <QProcess>
 #include <QtTest>
 
 using velisto::json::Json;
 
 namespace {
-
-struct Result
-{
-    int exit_code = -1;
-    QString out;
-    QString err;
-};
-
-Result run_cli(const QStringList &args)
-{
-    QProcess process;
-    process.start(QStringLiteral(VELISTO_CLI_PATH), args);
-    if (!process.waitForFinished(30000))
-        return {};
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
 
 const QByteArray MONDAY = R"({
     "meta": {"id": "m", "version": 1, "maxWeekCycle": 2, "startDate": "2026-09-01"},
@@ -75,14 +59,14 @@ private Q_SLOTS:
         QFETCH(QString, output);
         TempRoot root;
         root.write(QStringLiteral("s.json"), content);
-        const Result result = run_cli({"schedule", "validate", root.filePath(QStringLiteral("s.json"))});
+        const CliRun result = run_cli({"schedule", "validate", root.filePath(QStringLiteral("s.json"))});
         QCOMPARE(result.exit_code, exitCode);
         QCOMPARE(result.out, output.contains(QLatin1String("%1")) ? output.arg(root.filePath(QStringLiteral("s.json"))) : output);
     }
 
     void validateMissingFile()
     {
-        const Result result = run_cli({"schedule", "validate", "/nonexistent/s.json"});
+        const CliRun result = run_cli({"schedule", "validate", "/nonexistent/s.json"});
         QCOMPARE(result.exit_code, 1);
         QCOMPARE(result.out, QStringLiteral("Schedule File not found\n"));
     }
@@ -142,7 +126,7 @@ private Q_SLOTS:
             root.write(QStringLiteral("configs.json"), config);
             args << "--config" << root.filePath(QStringLiteral("configs.json"));
         }
-        const Result result = run_cli(args);
+        const CliRun result = run_cli(args);
         QCOMPARE(result.exit_code, 0);
         const Json printed = Json::parse(result.out.toStdString());
 
@@ -184,7 +168,7 @@ private Q_SLOTS:
                           root.filePath(QStringLiteral("bad.json"))})
                      .exit_code,
                  2);
-        const Result invalid = run_cli({"schedule", "resolve", root.filePath(QStringLiteral("bad.json")), "--at",
+        const CliRun invalid = run_cli({"schedule", "resolve", root.filePath(QStringLiteral("bad.json")), "--at",
                                         "2026-09-14T08:00:00"});
         QCOMPARE(invalid.exit_code, 1);
         QVERIFY(invalid.err.contains(QStringLiteral("Config file is not a valid JSON format")));
@@ -192,5 +176,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestScheduleCli)
+VELISTO_GUILESS_TEST_CLASS(TestScheduleCli)
 #include "tst_schedule_cli.moc"

@@ -3,6 +3,7 @@
 #include "core/utils/log_capture.h"
 
 #include "schedule_fixture.h"
+#include "test_registry.h"
 
 #include <QJSEngine>
 #include <QSignalSpy>
@@ -718,5 +719,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestScheduleEditor)
+VELISTO_GUILESS_TEST_CLASS(TestScheduleEditor)
 #include "tst_schedule_editor.moc"

@@ -10,6 +10,7 @@
 
 #include "fake_platform.h"
 #include "temp_root.h"
+#include "test_registry.h"
 
 #include <QDir>
 #include <QScopeGuard>
@@ -500,5 +501,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestScheduleManager)
+VELISTO_GUILESS_TEST_CLASS(TestScheduleManager)
 #include "tst_schedule_manager.moc"

@@ -2,6 +2,7 @@
 #include "core/utils/json_value.h"
 
 #include "temp_root.h"
+#include "test_registry.h"
 
 #include <QtTest>
 
@@ -250,5 +251,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestScheduleParser)
+VELISTO_GUILESS_TEST_CLASS(TestScheduleParser)
 #include "tst_schedule_parser.moc"

@@ -4,6 +4,7 @@
 #include "core/schedule/schedule_runtime.h"
 #include "core/utils/clock.h"
 #include "temp_root.h"
+#include "test_registry.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -483,5 +484,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestScheduleRuntime)
+VELISTO_GUILESS_TEST_CLASS(TestScheduleRuntime)
 #include "tst_schedule_runtime.moc"

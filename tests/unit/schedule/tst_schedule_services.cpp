@@ -1,6 +1,7 @@
 #include "core/schedule/schedule_services.h"
 #include "core/schedule/schedule_snapshot.h"
 #include "core/utils/json_variant.h"
+#include "test_registry.h"
 
 #include <QtTest>
 
@@ -451,5 +452,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestScheduleServices)
+VELISTO_GUILESS_TEST_CLASS(TestScheduleServices)
 #include "tst_schedule_services.moc"

@@ -48,5 +48,6 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestIconNames)
+VELISTO_GUILESS_TEST_CLASS(TestIconNames)
 #include "tst_icon_names.moc"
+#include "test_registry.h"

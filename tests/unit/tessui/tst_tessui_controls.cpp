@@ -1,5 +1,6 @@
 #include "temp_root.h"
 #include "tessui/tessui_window.h"
+#include "test_registry.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -184,5 +185,5 @@ void TstTessUIControls::frameless_window_has_its_own_title_bar()
     host.release();
 }
 
-QTEST_MAIN(TstTessUIControls)
+VELISTO_TEST_CLASS(TstTessUIControls)
 #include "tst_tessui_controls.moc"

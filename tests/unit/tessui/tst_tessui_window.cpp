@@ -4,6 +4,7 @@
 #include "tessui/tessui_translator.h"
 #include "tessui/tessui_win_event_manager.h"
 #include "tessui/tessui_window.h"
+#include "test_registry.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -295,10 +296,10 @@ void TstTessUIWindow::qml_theme_singleton_and_icons()
 
 void TstTessUIWindow::translator_loads_catalogue_when_present()
 {
-    // The catalogue goes into a root of its own: the test root's locale folder is the checkout's.
+    // The catalogue goes into a root of its own: the test root's locale folder is the build's.
     QTemporaryDir catalogue_root;
     QVERIFY(QDir().mkpath(catalogue_root.filePath(QStringLiteral("assets/locales"))));
-    QVERIFY(QFile::copy(sourcePath(QStringLiteral("tests/unit/tessui/fixtures/tessui_de.qm")),
+    QVERIFY(QFile::copy(buildPath(QStringLiteral("tests/unit/tessui/fixtures/tessui_de.qm")),
                         catalogue_root.filePath(QStringLiteral("assets/locales/tessui_de.qm"))));
     velisto::paths::set_root(catalogue_root.path());
 
@@ -405,5 +406,5 @@ void TstTessUIWindow::clean_up_runs_on_quit_unless_disconnected()
     managed.release();
 }
 
-QTEST_MAIN(TstTessUIWindow)
+VELISTO_TEST_CLASS(TstTessUIWindow)
 #include "tst_tessui_window.moc"

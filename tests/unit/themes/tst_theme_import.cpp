@@ -300,5 +300,6 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestThemeImport)
+VELISTO_GUILESS_TEST_CLASS(TestThemeImport)
 #include "tst_theme_import.moc"
+#include "test_registry.h"

@@ -133,5 +133,6 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestThemeLoader)
+VELISTO_GUILESS_TEST_CLASS(TestThemeLoader)
 #include "tst_theme_loader.moc"
+#include "test_registry.h"

@@ -225,5 +225,6 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestThemeManager)
+VELISTO_GUILESS_TEST_CLASS(TestThemeManager)
 #include "tst_theme_manager.moc"
+#include "test_registry.h"

@@ -260,5 +260,6 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestThemeRecovery)
+VELISTO_TEST_CLASS(TestThemeRecovery)
 #include "tst_theme_recovery.moc"
+#include "test_registry.h"

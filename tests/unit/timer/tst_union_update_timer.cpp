@@ -1,5 +1,6 @@
 #include "core/timer/union_update_timer.h"
 #include "core/utils/clock.h"
+#include "test_registry.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -109,5 +110,5 @@ void TestUnionUpdateTimer::stopped_timer_is_silent()
     QCOMPARE(ticks.count(), 0);
 }
 
-QTEST_GUILESS_MAIN(TestUnionUpdateTimer)
+VELISTO_GUILESS_TEST_CLASS(TestUnionUpdateTimer)
 #include "tst_union_update_timer.moc"

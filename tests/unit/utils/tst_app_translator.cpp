@@ -2,6 +2,7 @@
 #include "core/config/config_sections.h"
 #include "core/utils/services/app_translator.h"
 #include "temp_root.h"
+#include "test_registry.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -169,5 +170,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestAppTranslator)
+VELISTO_GUILESS_TEST_CLASS(TestAppTranslator)
 #include "tst_app_translator.moc"

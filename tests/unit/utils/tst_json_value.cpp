@@ -4,6 +4,7 @@
 #include "core/utils/atomic_file.h"
 
 #include "temp_root.h"
+#include "test_registry.h"
 
 #include <QDirIterator>
 #include <QRegularExpression>
@@ -185,5 +186,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestJsonValue)
+VELISTO_GUILESS_TEST_CLASS(TestJsonValue)
 #include "tst_json_value.moc"

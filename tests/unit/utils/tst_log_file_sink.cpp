@@ -1,6 +1,7 @@
 #include "core/utils/log_file_sink.h"
 #include "core/utils/logger.h"
 #include "temp_root.h"
+#include "test_registry.h"
 
 #include <QDir>
 #include <QFile>
@@ -145,5 +146,5 @@ void TestLogFileSink::facade_writes_utf8_with_trace_until_disabled()
     QVERIFY(!in.readAll().contains("after the file output"));
 }
 
-QTEST_GUILESS_MAIN(TestLogFileSink)
+VELISTO_GUILESS_TEST_CLASS(TestLogFileSink)
 #include "tst_log_file_sink.moc"

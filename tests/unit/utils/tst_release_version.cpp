@@ -3,6 +3,7 @@
 
 #include "corpus_json.h"
 #include "version_corpus_differences.h"
+#include "test_registry.h"
 
 #include <QSet>
 #include <QtTest>
@@ -253,5 +254,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestReleaseVersion)
+VELISTO_GUILESS_TEST_CLASS(TestReleaseVersion)
 #include "tst_release_version.moc"

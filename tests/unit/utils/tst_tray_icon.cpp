@@ -1,5 +1,6 @@
 #include "core/utils/services/tray_icon.h"
 #include "temp_root.h"
+#include "test_registry.h"
 
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -104,5 +105,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestTrayIcon)
+VELISTO_TEST_CLASS(TestTrayIcon)
 #include "tst_tray_icon.moc"

@@ -4,6 +4,7 @@
 #include "core/utils/services/utils_backend.h"
 
 #include "temp_root.h"
+#include "test_registry.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -121,5 +122,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestUtilsBackend)
+VELISTO_GUILESS_TEST_CLASS(TestUtilsBackend)
 #include "tst_utils_backend.moc"

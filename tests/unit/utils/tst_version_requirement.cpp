@@ -3,6 +3,7 @@
 
 #include "corpus_json.h"
 #include "version_corpus_differences.h"
+#include "test_registry.h"
 
 #include <QSet>
 #include <QtTest>
@@ -358,5 +359,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestVersionRequirement)
+VELISTO_GUILESS_TEST_CLASS(TestVersionRequirement)
 #include "tst_version_requirement.moc"

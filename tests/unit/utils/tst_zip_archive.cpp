@@ -322,5 +322,6 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestZipArchive)
+VELISTO_GUILESS_TEST_CLASS(TestZipArchive)
 #include "tst_zip_archive.moc"
+#include "test_registry.h"

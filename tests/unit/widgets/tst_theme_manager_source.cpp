@@ -57,5 +57,6 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestThemeManagerSource)
+VELISTO_TEST_CLASS(TestThemeManagerSource)
 #include "tst_theme_manager_source.moc"
+#include "test_registry.h"

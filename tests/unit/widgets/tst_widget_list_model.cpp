@@ -476,5 +476,6 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestWidgetListModel)
+VELISTO_TEST_CLASS(TestWidgetListModel)
 #include "tst_widget_list_model.moc"
+#include "test_registry.h"

@@ -6,6 +6,7 @@
 #include "fake_window_central.h"
 #include "temp_root.h"
 #include "tessui/tessui_theme_manager.h"
+#include "test_registry.h"
 
 #include <QElapsedTimer>
 #include <QQuickWindow>
@@ -459,5 +460,5 @@ void TstAppWindowManager::theme_dialog_without_root_logs_after_500_ms()
     QVERIFY(!log.contains(QStringLiteral("Theme load error dialog opened")));
 }
 
-QTEST_MAIN(TstAppWindowManager)
+VELISTO_TEST_CLASS(TstAppWindowManager)
 #include "tst_app_window_manager.moc"
