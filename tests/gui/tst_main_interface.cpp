@@ -4,6 +4,7 @@
 #include "temp_root.h"
 #include "tessui/tessui_theme_manager.h"
 #include "tessui/tessui_window.h"
+#include "test_registry.h"
 
 #include <QAbstractListModel>
 #include <QApplication>
@@ -1021,4 +1022,3 @@ int run(int argc, char **argv)
 VELISTO_TEST_MAIN(TstMainInterface, run)
 
 #include "tst_main_interface.moc"
-#include "test_registry.h"

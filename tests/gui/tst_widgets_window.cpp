@@ -5,6 +5,7 @@
 #include "fake_theme_source.h"
 #include "fake_window_central.h"
 #include "temp_root.h"
+#include "test_registry.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -512,4 +513,3 @@ private Q_SLOTS:
 
 VELISTO_TEST_CLASS(TestWidgetsWindow)
 #include "tst_widgets_window.moc"
-#include "test_registry.h"

@@ -34,7 +34,7 @@ std::optional<qint64> stored_integer(const Json &object, const char *key)
     return found->get<qint64>();
 }
 
-QVariant text_or_null(const std::optional<QString> &text)
+QVariant variant_text_or_null(const std::optional<QString> &text)
 {
     return text ? QVariant(*text) : QVariant::fromValue(nullptr);
 }
@@ -45,8 +45,8 @@ QVariantMap entry_view(const Entry &entry, const QList<Subject> &subjects)
     const auto subject = ScheduleServices::get_subject(entry.subjectId.value_or(QString()), subjects);
     if (subject) {
         view.insert(QStringLiteral("subjectName"), subject->name);
-        view.insert(QStringLiteral("subjectColor"), text_or_null(subject->color));
-        view.insert(QStringLiteral("subjectIcon"), text_or_null(subject->icon));
+        view.insert(QStringLiteral("subjectColor"), variant_text_or_null(subject->color));
+        view.insert(QStringLiteral("subjectIcon"), variant_text_or_null(subject->icon));
     } else {
         view.insert(QStringLiteral("subjectName"), entry.title.value_or(QString()));
         view.insert(QStringLiteral("subjectColor"), QString());

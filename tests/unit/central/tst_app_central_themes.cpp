@@ -11,6 +11,7 @@
 #include "core/windows/app_window_manager.h"
 #include "core/windows/theme_load_error_dialog.h"
 #include "temp_root.h"
+#include "test_registry.h"
 
 #include <QApplication>
 #include <QDir>
@@ -240,4 +241,3 @@ private Q_SLOTS:
 VELISTO_TEST_CLASS(TestAppCentralThemes)
 
 #include "tst_app_central_themes.moc"
-#include "test_registry.h"

@@ -3,6 +3,7 @@
 #include "cli_run.h"
 #include "plugin_fixture.h"
 #include "zip_builder.h"
+#include "test_registry.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,7 +42,7 @@ private Q_SLOTS:
 
     void inspect_prints_the_archive_info()
     {
-        const CliCliRun result = run({QStringLiteral("inspect"), archive(QStringLiteral("1.0-beta"))});
+        const CliRun result = run({QStringLiteral("inspect"), archive(QStringLiteral("1.0-beta"))});
         QCOMPARE(result.err, QString());
         QCOMPARE(result.exit_code, 0);
         const QJsonObject info = QJsonDocument::fromJson(result.out.toUtf8()).object();
@@ -55,7 +56,7 @@ private Q_SLOTS:
     void inspect_refusal_is_the_failure_text()
     {
         const QString missing = m_dir.filePath(QStringLiteral("missing.zip"));
-        const CliCliRun result = run({QStringLiteral("inspect"), missing});
+        const CliRun result = run({QStringLiteral("inspect"), missing});
         QCOMPARE(result.exit_code, 1);
         QCOMPARE(result.out, QString());
         QCOMPARE(result.err, QStringLiteral("Plugin archive does not exist: %1\n").arg(missing));
@@ -90,7 +91,7 @@ private Q_SLOTS:
     {
         velisto::SingleInstanceGuard program(test_lock_name());
         QVERIFY(program.try_acquire());
-        const CliCliRun result = run({QStringLiteral("install"), archive(QStringLiteral("1.0.0")), QStringLiteral("--root"), root()});
+        const CliRun result = run({QStringLiteral("install"), archive(QStringLiteral("1.0.0")), QStringLiteral("--root"), root()});
         QCOMPARE(result.exit_code, 1);
         QVERIFY2(result.err.startsWith("velisto-cli plugin install: Velisto is running (process "), qPrintable(result.err));
         QVERIFY(!QFileInfo::exists(root() + QStringLiteral("/plugins")));
@@ -112,7 +113,7 @@ private Q_SLOTS:
         configs.write(R"({"plugins": {"enabled": ["builtin.velisto.widgets", "demo"]}})");
         configs.close();
 
-        const CliCliRun result = run({QStringLiteral("list"), QStringLiteral("--root"), root()});
+        const CliRun result = run({QStringLiteral("list"), QStringLiteral("--root"), root()});
         QCOMPARE(result.err, QString());
         QCOMPARE(result.exit_code, 0);
         const QJsonArray plugins = QJsonDocument::fromJson(result.out.toUtf8()).array();
@@ -147,7 +148,7 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, arguments);
         QFETCH(QByteArray, error);
-        const CliCliRun result = run(arguments);
+        const CliRun result = run(arguments);
         QCOMPARE(result.exit_code, 2);
         QVERIFY2(result.err.startsWith(QString::fromUtf8("velisto-cli plugin: " + error)), qPrintable(result.err));
         QVERIFY(result.err.contains("usage: velisto-cli plugin inspect ARCHIVE"));
@@ -156,4 +157,3 @@ private Q_SLOTS:
 
 VELISTO_TEST_CLASS(TestPluginCommand)
 #include "tst_plugin_command.moc"
-#include "test_registry.h"

@@ -6,6 +6,7 @@
 #include "plugin_fixture.h"
 #include "temp_root.h"
 #include "zip_builder.h"
+#include "test_registry.h"
 
 #include <QDir>
 #include <QFile>
@@ -221,4 +222,3 @@ private Q_SLOTS:
 
 VELISTO_TEST_CLASS(TestPluginArchiveHostile)
 #include "tst_plugin_archive_hostile.moc"
-#include "test_registry.h"

@@ -6,6 +6,7 @@
 
 #include "plugin_fixture.h"
 #include "zip_builder.h"
+#include "test_registry.h"
 
 #include <QDir>
 #include <QFile>
@@ -527,4 +528,3 @@ private Q_SLOTS:
 
 VELISTO_TEST_CLASS(TestPluginArchiveInstaller)
 #include "tst_plugin_archive_installer.moc"
-#include "test_registry.h"

@@ -1,4 +1,5 @@
 #include "temp_root.h"
+#include "test_registry.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -50,4 +51,3 @@ private Q_SLOTS:
 
 VELISTO_GUILESS_TEST_CLASS(TestIconNames)
 #include "tst_icon_names.moc"
-#include "test_registry.h"

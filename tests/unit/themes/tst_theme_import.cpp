@@ -7,6 +7,7 @@
 #include "temp_root.h"
 #include "theme_fixture.h"
 #include "zip_builder.h"
+#include "test_registry.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -302,4 +303,3 @@ private Q_SLOTS:
 
 VELISTO_GUILESS_TEST_CLASS(TestThemeImport)
 #include "tst_theme_import.moc"
-#include "test_registry.h"

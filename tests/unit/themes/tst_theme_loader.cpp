@@ -4,6 +4,7 @@
 
 #include "temp_root.h"
 #include "theme_fixture.h"
+#include "test_registry.h"
 
 #include <QTranslator>
 #include <QtTest>
@@ -135,4 +136,3 @@ private Q_SLOTS:
 
 VELISTO_GUILESS_TEST_CLASS(TestThemeLoader)
 #include "tst_theme_loader.moc"
-#include "test_registry.h"

@@ -6,6 +6,7 @@
 #include "fake_platform.h"
 #include "temp_root.h"
 #include "theme_fixture.h"
+#include "test_registry.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -227,4 +228,3 @@ private Q_SLOTS:
 
 VELISTO_GUILESS_TEST_CLASS(TestThemeManager)
 #include "tst_theme_manager.moc"
-#include "test_registry.h"

@@ -11,6 +11,7 @@
 #include "fake_window_central.h"
 #include "temp_root.h"
 #include "theme_fixture.h"
+#include "test_registry.h"
 
 #include <QDir>
 #include <QThread>
@@ -262,4 +263,3 @@ private Q_SLOTS:
 
 VELISTO_TEST_CLASS(TestThemeRecovery)
 #include "tst_theme_recovery.moc"
-#include "test_registry.h"

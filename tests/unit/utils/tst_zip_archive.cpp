@@ -3,6 +3,7 @@
 
 #include "temp_root.h"
 #include "zip_builder.h"
+#include "test_registry.h"
 
 #include <QDir>
 #include <QFile>
@@ -324,4 +325,3 @@ private Q_SLOTS:
 
 VELISTO_GUILESS_TEST_CLASS(TestZipArchive)
 #include "tst_zip_archive.moc"
-#include "test_registry.h"

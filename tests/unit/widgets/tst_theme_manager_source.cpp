@@ -3,6 +3,7 @@
 #include "core/themes/theme_manager.h"
 #include "core/widgets/theme_manager_source.h"
 #include "temp_root.h"
+#include "test_registry.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -59,4 +60,3 @@ private Q_SLOTS:
 
 VELISTO_TEST_CLASS(TestThemeManagerSource)
 #include "tst_theme_manager_source.moc"
-#include "test_registry.h"

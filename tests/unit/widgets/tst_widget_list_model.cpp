@@ -3,6 +3,7 @@
 #include "core/utils/log_capture.h"
 #include "core/widgets/widget_list_model.h"
 #include "temp_root.h"
+#include "test_registry.h"
 
 #include <QAbstractItemModelTester>
 #include <QRegularExpression>
@@ -478,4 +479,3 @@ private Q_SLOTS:
 
 VELISTO_TEST_CLASS(TestWidgetListModel)
 #include "tst_widget_list_model.moc"
-#include "test_registry.h"
