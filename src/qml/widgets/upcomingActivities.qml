@@ -1,0 +1,96 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+
+// The next classes and activities of today with their start times, as many as the settings allow,
+// in one line that scrolls when it does not fit and `marquee` is on.
+Item {
+    id: widget
+
+    property QtObject skin
+    property var backendObj
+    property var settings: ({})
+    property bool editMode: false
+
+    implicitWidth: Math.max(skin.px(120), column.implicitWidth)
+    Accessible.role: Accessible.StaticText
+    Accessible.name: upcoming.items.length > 0
+                     ? qsTr("Upcoming: %1").arg(upcoming.items.map(item => item.name + " " + item.time).join(", "))
+                     : qsTr("Nothing more today")
+
+    UpcomingList {
+        id: upcoming
+
+        limit: widget.settings.max_activities ?? 5
+        fullName: widget.settings.full_name ?? true
+    }
+
+    Column {
+        id: column
+
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: widget.skin.px(2)
+
+        SkinText {
+            skin: widget.skin
+            role: "caption"
+            text: upcoming.total > upcoming.items.length
+                  ? qsTr("Up next · %1 more later").arg(upcoming.total - upcoming.items.length)
+                  : qsTr("Up next")
+        }
+        Marquee {
+            objectName: "upcomingMarquee"
+            visible: upcoming.items.length > 0
+            maxWidth: widget.skin.px(320)
+            scroll: widget.settings.marquee ?? true
+            spacing: widget.skin.px(14)
+
+            Repeater {
+                objectName: "upcomingRepeater"
+                model: upcoming.items
+
+                Row {
+                    id: chip
+
+                    required property var modelData
+                    required property int index
+
+                    objectName: "upcomingItem"
+                    spacing: widget.skin.px(5)
+
+                    Rectangle {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: widget.skin.px(6)
+                        height: width
+                        radius: width / 2
+                        color: widget.skin.statusColor(chip.modelData.type)
+                    }
+                    SkinText {
+                        id: nameText
+
+                        objectName: "upcomingName"
+                        anchors.verticalCenter: parent.verticalCenter
+                        skin: widget.skin
+                        role: "title"
+                        font.pixelSize: widget.skin.bodySize + widget.skin.px(1)
+                        text: chip.modelData.name
+                    }
+                    SkinText {
+                        anchors.baseline: nameText.baseline
+                        skin: widget.skin
+                        role: "body"
+                        secondary: true
+                        font.pixelSize: widget.skin.captionSize + widget.skin.px(1)
+                        text: chip.modelData.time
+                    }
+                }
+            }
+        }
+        SkinText {
+            visible: upcoming.items.length === 0
+            skin: widget.skin
+            role: "title"
+            text: qsTr("Nothing more today")
+        }
+    }
+}
