@@ -252,6 +252,33 @@
     </message>
 </context>
 <context>
+    <name>ScheduleFormat</name>
+    <message>
+        <source>Class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ScheduleManager</name>
     <message>
         <source>Schedule file left untouched</source>
@@ -516,6 +543,41 @@
     </message>
 </context>
 <context>
+    <name>Text</name>
+    <message>
+        <source>Empty text widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add your text in the widget&apos;s settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shown on the desktop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Greatest width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In pixels at 100 % scale; longer text scrolls or is cut short</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll long text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text wider than the widget moves slowly to its end and back</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Theme</name>
     <message>
         <source>Default</source>
@@ -629,6 +691,21 @@
     </message>
     <message>
         <source>Theme archive could not be extracted: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Time</name>
+    <message>
+        <source>%1, %2/%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · Week %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -915,6 +992,130 @@
     </message>
     <message>
         <source>Got it</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>currentActivity</name>
+    <message>
+        <source>Next: %1 at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing more today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>then %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current activity: %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>dynamicNotification</name>
+    <message>
+        <source>Next at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing more today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, then %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Announcement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notification</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>eventCountdown</name>
+    <message>
+        <source>%1 starts in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class ends in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Break ends in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activity ends in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free time ends in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No more events today</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>upcomingActivities</name>
+    <message>
+        <source>Number of entries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many of the next entries are shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full subject names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off: the short names of the subjects, where they have one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll long text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text that does not fit moves slowly to its end and back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upcoming: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing more today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up next · %1 more later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up next</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

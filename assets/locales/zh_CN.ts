@@ -252,6 +252,33 @@
     </message>
 </context>
 <context>
+    <name>ScheduleFormat</name>
+    <message>
+        <source>Class</source>
+        <translation>上课</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>课间</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>活动</translation>
+    </message>
+    <message>
+        <source>Get ready</source>
+        <translation>预备</translation>
+    </message>
+    <message>
+        <source>Free time</source>
+        <translation>自由时间</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 分钟</translation>
+    </message>
+</context>
+<context>
     <name>ScheduleManager</name>
     <message>
         <source>Schedule file left untouched</source>
@@ -516,6 +543,41 @@
     </message>
 </context>
 <context>
+    <name>Text</name>
+    <message>
+        <source>Empty text widget</source>
+        <translation>空白文本组件</translation>
+    </message>
+    <message>
+        <source>Add your text in the widget&apos;s settings</source>
+        <translation>在组件设置中添加文本</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>Shown on the desktop</source>
+        <translation>显示在桌面上</translation>
+    </message>
+    <message>
+        <source>Greatest width</source>
+        <translation>最大宽度</translation>
+    </message>
+    <message>
+        <source>In pixels at 100 % scale; longer text scrolls or is cut short</source>
+        <translation>以 100% 缩放下的像素计；更长的文本会滚动或被截断</translation>
+    </message>
+    <message>
+        <source>Scroll long text</source>
+        <translation>滚动长文本</translation>
+    </message>
+    <message>
+        <source>Text wider than the widget moves slowly to its end and back</source>
+        <translation>超出组件宽度的文本会缓慢滚动到末尾再返回</translation>
+    </message>
+</context>
+<context>
     <name>Theme</name>
     <message>
         <source>Default</source>
@@ -630,6 +692,21 @@
     <message>
         <source>Theme archive could not be extracted: %1</source>
         <translation>无法解压主题包：%1</translation>
+    </message>
+</context>
+<context>
+    <name>Time</name>
+    <message>
+        <source>%1, %2/%3</source>
+        <translation>%2月%3日 %1</translation>
+    </message>
+    <message>
+        <source>%1 · Week %2</source>
+        <translation>%1 · 第 %2 周</translation>
+    </message>
+    <message>
+        <source>Time: %1</source>
+        <translation>时间：%1</translation>
     </message>
 </context>
 <context>
@@ -916,6 +993,130 @@
     <message>
         <source>Got it</source>
         <translation>知道了</translation>
+    </message>
+</context>
+<context>
+    <name>currentActivity</name>
+    <message>
+        <source>Next: %1 at %2</source>
+        <translation>下一节：%1，%2 开始</translation>
+    </message>
+    <message>
+        <source>Nothing more today</source>
+        <translation>今天没有更多安排</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>剩余 %1</translation>
+    </message>
+    <message>
+        <source>then %1</source>
+        <translation>之后是%1</translation>
+    </message>
+    <message>
+        <source>Current activity: %1, %2</source>
+        <translation>当前活动：%1，%2</translation>
+    </message>
+</context>
+<context>
+    <name>dynamicNotification</name>
+    <message>
+        <source>Next at %1</source>
+        <translation>%1 开始</translation>
+    </message>
+    <message>
+        <source>Nothing more today</source>
+        <translation>今天没有更多安排</translation>
+    </message>
+    <message>
+        <source>%1, then %2</source>
+        <translation>%1，之后是 %2</translation>
+    </message>
+    <message>
+        <source>Announcement</source>
+        <translation>公告</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>系统</translation>
+    </message>
+    <message>
+        <source>Notification</source>
+        <translation>通知</translation>
+    </message>
+</context>
+<context>
+    <name>eventCountdown</name>
+    <message>
+        <source>%1 starts in</source>
+        <translation>距%1开始</translation>
+    </message>
+    <message>
+        <source>Class ends in</source>
+        <translation>距下课</translation>
+    </message>
+    <message>
+        <source>Break ends in</source>
+        <translation>距课间结束</translation>
+    </message>
+    <message>
+        <source>Activity ends in</source>
+        <translation>距活动结束</translation>
+    </message>
+    <message>
+        <source>Free time ends in</source>
+        <translation>距自由时间结束</translation>
+    </message>
+    <message>
+        <source>No more events today</source>
+        <translation>今天没有更多事项</translation>
+    </message>
+</context>
+<context>
+    <name>upcomingActivities</name>
+    <message>
+        <source>Number of entries</source>
+        <translation>显示数量</translation>
+    </message>
+    <message>
+        <source>How many of the next entries are shown</source>
+        <translation>显示接下来的多少项安排</translation>
+    </message>
+    <message>
+        <source>Full subject names</source>
+        <translation>完整科目名称</translation>
+    </message>
+    <message>
+        <source>Off: the short names of the subjects, where they have one</source>
+        <translation>关闭时：使用科目的简称（如有）</translation>
+    </message>
+    <message>
+        <source>Scroll long text</source>
+        <translation>滚动长文本</translation>
+    </message>
+    <message>
+        <source>Text that does not fit moves slowly to its end and back</source>
+        <translation>放不下的文本会缓慢滚动到末尾再返回</translation>
+    </message>
+    <message>
+        <source>Upcoming: %1</source>
+        <translation>接下来：%1</translation>
+    </message>
+    <message>
+        <source>Nothing more today</source>
+        <translation>今天没有更多安排</translation>
+    </message>
+    <message>
+        <source>Up next · %1 more later</source>
+        <translation>接下来 · 之后还有 %1 项</translation>
+    </message>
+    <message>
+        <source>Up next</source>
+        <translation>接下来</translation>
     </message>
 </context>
 <context>

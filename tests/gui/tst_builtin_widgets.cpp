@@ -17,6 +17,7 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
@@ -185,6 +186,7 @@ private Q_SLOTS:
     void notification_replaces_next_entry();
     void marquee_only_when_overflowing_data();
     void marquee_only_when_overflowing();
+    void speaks_chinese();
     void settings_pages_edit_a_copy_data();
     void settings_pages_edit_a_copy();
 
@@ -380,7 +382,7 @@ void TstBuiltinWidgets::current_activity_texts_data()
     QTest::addColumn<bool>("progress");
     QTest::addRow("class") << "08:05:00" << "second" << "Mathematics" << "Class · 35:00 left" << true;
     QTest::addRow("class to the minute") << "08:05:30" << "minute" << "Mathematics" << "Class · 35 min left" << true;
-    QTest::addRow("break") << "08:44:50" << "second" << "Break" << "Break · 5:10 left" << true;
+    QTest::addRow("break") << "08:44:50" << "second" << "Break" << "5:10 left · then Physics" << true;
     QTest::addRow("activity title") << "09:45:00" << "second" << "Reading" << "Activity · 15:00 left" << true;
     QTest::addRow("nothing") << "18:00:00" << "second" << "Free time" << "Nothing more today" << false;
 }
@@ -525,6 +527,8 @@ void TstBuiltinWidgets::notification_replaces_next_entry()
     m_notifications->dispatch(notice);
     QTRY_COMPARE(text_of(key, QStringLiteral("captionText")), QStringLiteral("Class Started"));
     QCOMPARE(text_of(key, QStringLiteral("mainText")), QStringLiteral("Mathematics —— Ms. Li"));
+    QTest::qWait(100);
+    QVERIFY(board()->grabWindow().save(QDir(m_folder).filePath(QStringLiteral("dynamic-notification.png"))));
 
     notice.title = QStringLiteral("Exam moved");
     notice.message.reset();
@@ -561,6 +565,25 @@ void TstBuiltinWidgets::marquee_only_when_overflowing()
     QCOMPARE(line->property("scrolling").toBool(), scrolling);
     QVERIFY(widget(QStringLiteral("text"))->implicitWidth() <= 150);
     QCOMPARE(line->property("text").toString(), text);
+}
+
+void TstBuiltinWidgets::speaks_chinese()
+{
+    QTranslator translator;
+    QVERIFY(translator.load(sourcePath(QStringLiteral("assets/locales/zh_CN.qm"))));
+    QCoreApplication::installTranslator(&translator);
+    m_host->engine()->retranslate();
+    show({widget_entry(QStringLiteral("countdown"), QStringLiteral("eventCountdown.qml")),
+          widget_entry(QStringLiteral("current"), QStringLiteral("currentActivity.qml"))});
+    const QString event = text_of(QStringLiteral("countdown"), QStringLiteral("eventText"));
+    const QString detail = text_of(QStringLiteral("current"), QStringLiteral("detailText"));
+    QTest::qWait(100);
+    const QImage image = board()->grabWindow();
+    QVERIFY(image.save(QDir(m_folder).filePath(QStringLiteral("zh_CN.png"))));
+    QCoreApplication::removeTranslator(&translator);
+    m_host->engine()->retranslate();
+    QCOMPARE(event, QStringLiteral("距下课"));
+    QCOMPARE(detail, QStringLiteral("上课 · 剩余 35:00"));
 }
 
 void TstBuiltinWidgets::settings_pages_edit_a_copy_data()

@@ -82,6 +82,7 @@ Item {
                 skin: widget.skin
                 role: "title"
                 secondary: true
+                font.weight: widget.skin.displayWeight
                 text: ":" + widget.second
                 width: Math.ceil(Math.max(implicitWidth, secondsMetrics.advanceWidth))
 

@@ -25,16 +25,20 @@ Item {
             return runtime.currentTitle
         return format.statusName(status)
     }
+    readonly property var next: runtime && runtime.nextEntries.length > 0 ? runtime.nextEntries[0] : null
     readonly property string detail: {
         if (!running) {
-            const next = runtime && runtime.nextEntries.length > 0 ? runtime.nextEntries[0] : null
             return next ? qsTr("Next: %1 at %2").arg(format.entryName(next, true)).arg(next.startTime)
                         : qsTr("Nothing more today")
         }
-        const parts = [format.statusName(status)]
+        const parts = []
+        if (heading !== format.statusName(status))
+            parts.push(format.statusName(status))
         if (subject && subject.name && runtime.currentTitle.length > 0)
             parts.push(runtime.currentTitle)
         parts.push(qsTr("%1 left").arg(format.countdown(format.remainingSeconds())))
+        if ((status === "break" || status === "preparation") && next)
+            parts.push(qsTr("then %1").arg(format.entryName(next, true)))
         return parts.join(" · ")
     }
 

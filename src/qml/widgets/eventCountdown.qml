@@ -39,7 +39,7 @@ Item {
 
     implicitWidth: content.implicitWidth
     Accessible.role: Accessible.StaticText
-    Accessible.name: seconds >= 0 ? qsTr("%1 %2").arg(eventText).arg(value.text) : eventText
+    Accessible.name: seconds >= 0 ? eventText + " " + value.text : eventText
 
     ScheduleFormat {
         id: format
@@ -64,7 +64,7 @@ Item {
             SkinText {
                 objectName: "eventText"
                 skin: widget.skin
-                role: "caption"
+                role: widget.seconds >= 0 ? "caption" : "title"
                 text: widget.eventText
                 width: Math.min(implicitWidth, widget.skin.px(200))
                 elide: Text.ElideRight
