@@ -16,7 +16,9 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QTest>
+#include <QtMath>
 #include <QTranslator>
 
 #include <memory>
@@ -611,9 +613,16 @@ void TstBuiltinWidgets::settings_pages_edit_a_copy()
     std::unique_ptr<QObject> object(component.createWithInitialProperties({{QStringLiteral("settings"), start}}));
     QVERIFY2(object, qPrintable(component.errorString()));
     auto *item = qobject_cast<QQuickItem *>(object.get());
-    item->setParentItem(board()->contentItem());
+    // The page alone, as the settings dialog shows it: on the window background, 520 px wide.
+    QQuickWindow page_window;
+    page_window.setColor(QColor(0xf3, 0xf3, 0xf3));
+    item->setParentItem(page_window.contentItem());
+    item->setPosition({16, 16});
     item->setWidth(520);
-    QQuickItem *toggle = item->findChild<QQuickItem *>(control);
+    page_window.resize(552, qCeil(item->implicitHeight()) + 32);
+    page_window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page_window));
+    QQuickItem *toggle = items_named(item, control).value(0);
     QVERIFY(toggle);
     QMetaObject::invokeMethod(toggle, "toggle");
     QMetaObject::invokeMethod(toggle, "toggled");
@@ -621,9 +630,10 @@ void TstBuiltinWidgets::settings_pages_edit_a_copy()
     expected[key] = value;
     QCOMPARE(item->property("settings").toMap(), expected);
     QVERIFY(item->implicitHeight() > 0);
-    QTest::qWait(50);
-    const QImage image = board()->grabWindow();
-    QVERIFY(image.save(QDir(m_folder).filePath(QStringLiteral("settings-") + QString(page).replace(QStringLiteral(".qml"), QString()) + QStringLiteral(".png"))));
+    QTest::qWait(100);
+    const QImage image = page_window.grabWindow();
+    QVERIFY(image.save(QDir(m_folder).filePath(QStringLiteral("settings-") + QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression(QStringLiteral("[^a-z]+")), QStringLiteral("-")) + QStringLiteral(".png"))));
+    item->setParentItem(nullptr);
     object.reset();
 }
 

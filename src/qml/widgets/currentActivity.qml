@@ -110,7 +110,7 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: widget.skin.px(7)
+        anchors.bottomMargin: widget.skin.px(6)
         height: widget.skin.progressThickness
         radius: height / 2
         color: widget.skin.track

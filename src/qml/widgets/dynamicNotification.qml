@@ -97,6 +97,7 @@ Item {
         id: content
 
         anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenterOffset: widget.showingNotice ? -widget.skin.px(2) : 0
         spacing: widget.skin.px(12)
 
         Rectangle {
@@ -154,7 +155,7 @@ Item {
         visible: widget.showingNotice
         anchors.left: parent.left
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: widget.skin.px(7)
+        anchors.bottomMargin: widget.skin.px(6)
         width: parent.width * remaining
         height: widget.skin.progressThickness
         radius: height / 2
