@@ -184,6 +184,7 @@ private Q_SLOTS:
     void event_countdown();
     void upcoming_count_and_names_data();
     void upcoming_count_and_names();
+    void upcoming_without_marquee_shows_whole_entries();
     void tick_keeps_delegates();
     void notification_replaces_next_entry();
     void marquee_only_when_overflowing_data();
@@ -479,6 +480,23 @@ void TstBuiltinWidgets::upcoming_count_and_names()
     for (QQuickItem *item : items_named(widget(QStringLiteral("upcoming")), QStringLiteral("upcomingItem")))
         shown.append(items_named(item, QStringLiteral("upcomingName")).value(0)->property("text").toString());
     QCOMPARE(shown, names);
+}
+
+void TstBuiltinWidgets::upcoming_without_marquee_shows_whole_entries()
+{
+    QVariantMap settings = upcoming_defaults();
+    settings[QStringLiteral("marquee")] = false;
+    show({widget_entry(QStringLiteral("upcoming"), QStringLiteral("upcomingActivities.qml"), settings)});
+    QQuickItem *line = child(QStringLiteral("upcoming"), QStringLiteral("upcomingMarquee"));
+    const QList<QQuickItem *> entries = items_named(widget(QStringLiteral("upcoming")), QStringLiteral("upcomingItem"));
+    QCOMPARE(entries.size(), 4);
+    QVERIFY(entries.constFirst()->isVisible());
+    QVERIFY(!entries.constLast()->isVisible());
+    for (QQuickItem *entry : entries) {
+        if (entry->isVisible())
+            QVERIFY(entry->x() + entry->width() <= line->property("maxWidth").toReal());
+    }
+    QVERIFY(!line->property("scrolling").toBool());
 }
 
 // A refresh that changes only the clock touches texts, never the delegates or images.

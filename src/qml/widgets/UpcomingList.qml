@@ -3,8 +3,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 
 // The next entries of today as {name, time, type} records, at most `limit` of them, with short or
-// full subject names. `items` is replaced only when the list really changed, so the views built on
-// it keep their delegates through the once-a-second refresh.
+// full subject names. `items` is replaced only when the list really changed, so the bindings and
+// views built on it stay still through the once-a-second refresh.
 QtObject {
     id: list
 

@@ -39,6 +39,8 @@ Item {
                   : qsTr("Up next")
         }
         Marquee {
+            id: line
+
             objectName: "upcomingMarquee"
             visible: upcoming.items.length > 0
             maxWidth: widget.skin.px(320)
@@ -46,7 +48,8 @@ Item {
             spacing: widget.skin.px(14)
 
             Repeater {
-                objectName: "upcomingRepeater"
+                id: chips
+
                 model: upcoming.items
 
                 Row {
@@ -54,8 +57,15 @@ Item {
 
                     required property var modelData
                     required property int index
+                    // Right edge of this entry when every entry before it is shown.
+                    readonly property real end: {
+                        const previous = index > 0 ? chips.itemAt(index - 1) : null
+                        return (previous ? previous.end + line.spacing : 0) + implicitWidth
+                    }
 
                     objectName: "upcomingItem"
+                    // Without scrolling, only whole entries are shown.
+                    visible: line.scroll || index === 0 || end <= line.maxWidth
                     spacing: widget.skin.px(5)
 
                     Rectangle {
@@ -80,6 +90,7 @@ Item {
                         skin: widget.skin
                         role: "body"
                         secondary: true
+                        font.weight: widget.skin.captionWeight
                         font.pixelSize: widget.skin.captionSize + widget.skin.px(1)
                         text: chip.modelData.time
                     }
