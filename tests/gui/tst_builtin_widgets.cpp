@@ -190,6 +190,7 @@ private Q_SLOTS:
     void marquee_only_when_overflowing_data();
     void marquee_only_when_overflowing();
     void speaks_chinese();
+    void without_runtime();
     void settings_pages_edit_a_copy_data();
     void settings_pages_edit_a_copy();
 
@@ -585,6 +586,13 @@ void TstBuiltinWidgets::marquee_only_when_overflowing()
     QCOMPARE(line->property("scrolling").toBool(), scrolling);
     QVERIFY(widget(QStringLiteral("text"))->implicitWidth() <= 150);
     QCOMPARE(line->property("text").toString(), text);
+    // The text itself moves only while scrolling.
+    QQuickItem *row = line->childItems().constFirst();
+    if (scrolling)
+        QTRY_VERIFY_WITH_TIMEOUT(row->x() < -1, 4000);
+    else
+        QTest::qWait(2500);
+    QCOMPARE(row->x() < 0, scrolling);
 }
 
 void TstBuiltinWidgets::speaks_chinese()
@@ -604,6 +612,30 @@ void TstBuiltinWidgets::speaks_chinese()
     m_host->engine()->retranslate();
     QCOMPARE(event, QStringLiteral("距下课"));
     QCOMPARE(detail, QStringLiteral("上课 · 剩余 35:00"));
+}
+
+// Before the program has a runtime, the widgets show an empty day instead of failing.
+void TstBuiltinWidgets::without_runtime()
+{
+    WidgetsCentral bare(nullptr, m_notifications.get());
+    QQmlContext *context = m_host->engine()->rootContext();
+    context->setContextProperty(QStringLiteral("AppCentral"), &bare);
+    board()->setProperty("backend", QVariant());
+    show({widget_entry(QStringLiteral("current"), QStringLiteral("currentActivity.qml")),
+          widget_entry(QStringLiteral("time"), QStringLiteral("Time.qml")),
+          widget_entry(QStringLiteral("countdown"), QStringLiteral("eventCountdown.qml")),
+          widget_entry(QStringLiteral("upcoming"), QStringLiteral("upcomingActivities.qml"), upcoming_defaults()),
+          widget_entry(QStringLiteral("dynamic"), QStringLiteral("dynamicNotification.qml"), upcoming_defaults())});
+    const QString heading = text_of(QStringLiteral("current"), QStringLiteral("headingText"));
+    const QString clock = text_of(QStringLiteral("time"), QStringLiteral("clockText"));
+    const QString event = text_of(QStringLiteral("countdown"), QStringLiteral("eventText"));
+    board()->setProperty("widgets", QVariantList());
+    context->setContextProperty(QStringLiteral("AppCentral"), m_central.get());
+    board()->setProperty("backend", QVariant::fromValue<QObject *>(m_backend.get()));
+    QCOMPARE(heading, QStringLiteral("Free time"));
+    QCOMPARE(clock, QStringLiteral("--:--"));
+    QCOMPARE(event, QStringLiteral("No more events today"));
+    QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.isEmpty() ? QString() : m_warnings.constFirst().toString()));
 }
 
 void TstBuiltinWidgets::settings_pages_edit_a_copy_data()
