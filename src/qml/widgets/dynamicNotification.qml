@@ -64,8 +64,6 @@ Item {
     function show(payload) {
         const duration = payload.duration > 0 ? payload.duration : (Configs.data.notifications.default_duration ?? 8000)
         notice = payload
-        noticeTimer.interval = duration
-        noticeTimer.restart()
         countdown.duration = duration
         countdown.restart()
     }
@@ -86,11 +84,6 @@ Item {
     Connections {
         target: AppCentral.notification
         function onNotified(payload) { widget.show(payload) }
-    }
-    Timer {
-        id: noticeTimer
-
-        onTriggered: widget.notice = null
     }
 
     Row {
@@ -146,7 +139,8 @@ Item {
             }
         }
     }
-    // How long the notification stays, running down along the bottom edge.
+    // How long the notification stays, running down along the bottom edge; at its end the next
+    // entry comes back.
     Rectangle {
         id: countdownBar
 
@@ -168,6 +162,7 @@ Item {
             running: false
             from: 1
             to: 0
+            onFinished: widget.notice = null
         }
     }
 }
