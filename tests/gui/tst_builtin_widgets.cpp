@@ -599,7 +599,7 @@ void TstBuiltinWidgets::marquee_only_when_overflowing()
 void TstBuiltinWidgets::speaks_chinese()
 {
     QTranslator translator;
-    QVERIFY(translator.load(sourcePath(QStringLiteral("assets/locales/zh_CN.qm"))));
+    QVERIFY(translator.load(buildPath(QStringLiteral("assets/locales/zh_CN.qm"))));
     QCoreApplication::installTranslator(&translator);
     m_host->engine()->retranslate();
     show({widget_entry(QStringLiteral("countdown"), QStringLiteral("eventCountdown.qml")),
