@@ -3,6 +3,10 @@
 #include "core/central/app_central.h"
 #include "core/plugin/declared_function.h"
 
+#include <QFileInfo>
+#include <QQmlContext>
+#include <QQmlEngine>
+
 namespace velisto {
 
 AutomationTask::AutomationTask(QObject *parent)
@@ -26,11 +30,15 @@ void AutomationTask::set_enabled(bool enabled)
 
 QString AutomationTask::name() const
 {
-    QString type = QString::fromLatin1(metaObject()->className());
-    type = type.mid(type.lastIndexOf(QLatin1Char(':')) + 1);
-    // A QML document's type is named "<Name>_QMLTYPE_<n>".
-    const qsizetype qml_suffix = type.indexOf(QLatin1String("_QMLTYPE_"));
-    return qml_suffix < 0 ? type : type.left(qml_suffix);
+    const QString type = QString::fromLatin1(metaObject()->className());
+    // Types made by QML documents are all named after their C++ base ("AutomationTask_QMLTYPE_3"):
+    // such a task is known by its objectName, else by its document's name.
+    if (!type.contains(QLatin1String("_QMLTYPE_")) && !type.contains(QLatin1String("_QML_")))
+        return type.mid(type.lastIndexOf(QLatin1Char(':')) + 1);
+    if (!objectName().isEmpty())
+        return objectName();
+    const QQmlContext *context = qmlContext(this);
+    return context ? QFileInfo(context->baseUrl().path()).completeBaseName() : QStringLiteral("AutomationTask");
 }
 
 void AutomationTask::update()

@@ -23,7 +23,8 @@ public:
     [[nodiscard]] bool enabled() const { return m_enabled; }
     void set_enabled(bool enabled);
     [[nodiscard]] AppCentral *central() const { return m_central; }
-    // The class name without namespace ("AutoHideTask"); for QML tasks the QML type's name.
+    // The class name without namespace ("AutoHideTask"); a task declared in QML is named by its
+    // objectName, else by its document's file name.
     [[nodiscard]] QString name() const;
 
     // Once per tick while enabled.

@@ -10,6 +10,8 @@
 
 #include <QJSEngine>
 #include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QQmlError>
 
 namespace velisto {
@@ -44,7 +46,7 @@ VL2Plugin *VL2Plugin::create_from(QQmlComponent &component, PluginAPI *api, QQml
     };
     if (!component.isReady())
         throw PluginError(errors_text());
-    QObject *created = component.beginCreate(context);
+    QObject *created = component.beginCreate(context ? context : component.engine()->rootContext());
     auto *plugin = qobject_cast<VL2Plugin *>(created);
     if (plugin)
         plugin->set_api(api);
@@ -73,6 +75,11 @@ void VL2Plugin::set_meta(const QVariantMap &meta)
 QObject *VL2Plugin::apiObject() const
 {
     return m_api;
+}
+
+QQmlListProperty<QObject> VL2Plugin::data()
+{
+    return {this, &m_data};
 }
 
 QVariant VL2Plugin::pathValue() const

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
+#include <QQmlListProperty>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
@@ -29,6 +31,9 @@ class VL2Plugin : public QObject
     Q_PROPERTY(QVariant pid READ pidValue NOTIFY pidChanged)
     /// The shared plugin API.
     Q_PROPERTY(QObject *api READ apiObject CONSTANT)
+    /// Objects declared inside the plugin's document (timers, settings models, tasks...).
+    Q_PROPERTY(QQmlListProperty<QObject> data READ data)
+    Q_CLASSINFO("DefaultProperty", "data")
 
 public:
     // The QML type is created without an API: the loader creates the document with
@@ -61,6 +66,7 @@ public:
     virtual void on_unload();
 
     [[nodiscard]] QObject *apiObject() const;
+    [[nodiscard]] QQmlListProperty<QObject> data();
     [[nodiscard]] QVariant pathValue() const;
     [[nodiscard]] QVariant pidValue() const;
 
@@ -75,6 +81,7 @@ private:
     QVariantMap m_meta;
     std::optional<QString> m_pid;
     PluginAPI *m_api;
+    QList<QObject *> m_data;
 };
 
 } // namespace velisto

@@ -14,10 +14,11 @@
 // A temporary root with the application's central object (and so the one plugin facade).
 struct PluginFixture
 {
-    PluginFixture()
+    explicit PluginFixture(const QString &main_qml = {})
     {
         velisto::AppCentralOptions options;
         options.lock_name = velisto::generate_id(QStringLiteral("tst_plugin")) + QStringLiteral(".lock");
+        options.main_qml = main_qml;
         central = std::make_unique<velisto::AppCentral>(qobject_cast<QApplication *>(QCoreApplication::instance()),
                                                         options);
     }
