@@ -52,4 +52,11 @@ QString BaseAPI::require_plugin_id(const VL2Plugin &plugin)
     return id.toString();
 }
 
+std::optional<QString> BaseAPI::optional_text(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return std::nullopt;
+    return value.toString();
+}
+
 } // namespace velisto

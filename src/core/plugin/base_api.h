@@ -2,6 +2,9 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariant>
+
+#include <optional>
 
 namespace velisto {
 
@@ -34,6 +37,9 @@ public:
     [[nodiscard]] VL2Plugin &require_plugin_context() const;
     // The current plugin's meta id; throws PluginError with MISSING_ID_MESSAGE when it has none.
     [[nodiscard]] static QString require_plugin_id(const VL2Plugin &plugin);
+
+    // A QML argument that may be left out: null and undefined are none.
+    [[nodiscard]] static std::optional<QString> optional_text(const QVariant &value);
 
 private:
     PluginAPI &m_api;

@@ -10,17 +10,6 @@
 
 namespace velisto {
 
-namespace {
-
-std::optional<QString> optional_text(const QVariant &value)
-{
-    if (!value.isValid() || value.isNull())
-        return std::nullopt;
-    return value.toString();
-}
-
-} // namespace
-
 NotificationAPI::NotificationAPI(PluginAPI &api, QObject *parent)
     : BaseAPI(api, parent)
 {

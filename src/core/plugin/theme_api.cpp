@@ -1,21 +1,28 @@
 #include "core/plugin/theme_api.h"
 
-#include "core/themes/theme_manager.h"
+#include "core/central/app_central.h"
+#include "core/widgets/theme_source.h"
 
 namespace velisto {
 
-void ThemeAPI::set_theme_manager(ThemeManager *manager)
+ThemeAPI::ThemeAPI(PluginAPI &api, QObject *parent)
+    : BaseAPI(api, parent)
 {
-    if (m_manager)
-        disconnect(m_manager, nullptr, this, nullptr);
-    m_manager = manager;
-    if (manager)
-        connect(manager, &ThemeManager::themeChanged, this, [this] { Q_EMIT changed(current()); });
+    set_theme_source(app().theme_source());
+}
+
+void ThemeAPI::set_theme_source(ThemeSource *source)
+{
+    if (m_source)
+        disconnect(m_source, nullptr, this, nullptr);
+    m_source = source;
+    if (source)
+        connect(source, &ThemeSource::themeChanged, this, [this] { Q_EMIT changed(current()); });
 }
 
 QString ThemeAPI::current() const
 {
-    return m_manager ? m_manager->currentTheme() : QString();
+    return m_source ? m_source->current_theme() : QString();
 }
 
 } // namespace velisto

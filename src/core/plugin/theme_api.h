@@ -6,18 +6,19 @@
 
 namespace velisto {
 
-class ThemeManager;
+class ThemeSource;
 
-// The current theme and its changes.
+// The current theme and its changes, as the theme manager announces them.
 class ThemeAPI : public BaseAPI
 {
     Q_OBJECT
 
 public:
-    using BaseAPI::BaseAPI;
+    // Follows the application's theme source when it has one.
+    explicit ThemeAPI(PluginAPI &api, QObject *parent = nullptr);
 
-    // The theme manager this API follows (AppCentral hands it over once it exists).
-    void set_theme_manager(ThemeManager *manager);
+    // The theme manager (as its ThemeSource face) that this API follows from now on.
+    void set_theme_source(ThemeSource *source);
 
     // The current theme id; empty without a theme manager.
     Q_INVOKABLE QString current() const;
@@ -26,7 +27,7 @@ Q_SIGNALS:
     void changed(const QString &theme_id);
 
 private:
-    QPointer<ThemeManager> m_manager;
+    QPointer<ThemeSource> m_source;
 };
 
 } // namespace velisto

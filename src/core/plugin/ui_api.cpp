@@ -13,13 +13,6 @@ namespace velisto {
 
 namespace {
 
-std::optional<QString> optional_text(const QVariant &value)
-{
-    if (!value.isValid() || value.isNull())
-        return std::nullopt;
-    return value.toString();
-}
-
 bool has_url_scheme(const QString &text)
 {
     // Two letters at least, so that a drive letter ("C:") is no scheme.

@@ -8,11 +8,13 @@
 #include "core/plugin/notification_api.h"
 #include "core/plugin/plugin_backend_bridge.h"
 #include "core/plugin/plugin_error.h"
+#include "core/plugin/theme_api.h"
 #include "core/plugin/ui_api.h"
 #include "core/plugin/widgets_api.h"
 #include "core/utils/log_capture.h"
 #include "core/utils/logger.h"
 #include "core/widgets/widget_list_model.h"
+#include "fake_theme_source.h"
 #include "plugin_fixture.h"
 
 #include <QApplication>
@@ -66,6 +68,7 @@ private Q_SLOTS:
     void settings_pages();
     void actions_by_type();
     void application_info_keys();
+    void theme_changes();
     void get_logs_limits_data();
     void get_logs_limits();
 };
@@ -398,6 +401,22 @@ void TestPluginApi::application_info_keys()
     QCOMPARE(info.value(QStringLiteral("name")).toString(), QStringLiteral("Velisto_2"));
     QCOMPARE(info.value(QStringLiteral("pluginApiVersion")).toString(), QStringLiteral("0.6.0"));
     QVERIFY(!info.value(QStringLiteral("platform")).toString().isEmpty());
+}
+
+void TestPluginApi::theme_changes()
+{
+    PluginFixture fixture;
+    velisto::ThemeAPI &theme = fixture.api().theme();
+    QCOMPARE(theme.current(), QString());
+    FakeThemeSource source;
+    source.current = QStringLiteral("com.velisto.default");
+    source.folders.insert(QStringLiteral("dark.glass"), fixture.root.path());
+    theme.set_theme_source(&source);
+    QCOMPARE(theme.current(), QStringLiteral("com.velisto.default"));
+    QSignalSpy changed(&theme, &velisto::ThemeAPI::changed);
+    QVERIFY(source.change_theme(QStringLiteral("dark.glass")));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.first().first().toString(), QStringLiteral("dark.glass"));
 }
 
 void TestPluginApi::get_logs_limits_data()

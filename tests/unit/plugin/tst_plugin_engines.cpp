@@ -2,6 +2,7 @@
 #include "core/plugin/plugin_backend_bridge.h"
 #include "core/plugin/plugin_error.h"
 #include "core/plugin/ui_api.h"
+#include "core/widgets/qml_lookup.h"
 #include "core/widgets/widget_list_model.h"
 #include "core/widgets/widgets_window.h"
 #include "plugin_fixture.h"
@@ -26,20 +27,6 @@ namespace {
 QString fixture_path(const QString &name)
 {
     return sourcePath(QStringLiteral("tests/unit/plugin/fixtures/") + name);
-}
-
-// Searches the visual tree, where loaders and repeaters put their items.
-QQuickItem *find_item(QQuickItem *item, const QString &name)
-{
-    if (!item)
-        return nullptr;
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem *child : item->childItems()) {
-        if (QQuickItem *found = find_item(child, name))
-            return found;
-    }
-    return nullptr;
 }
 
 struct EngineFixture : PluginFixture
@@ -98,9 +85,8 @@ void TestPluginEngines::plugin_object_serves_widgets_and_settings_pages()
     window->run();
     fixture.central->widgets_model()->addInstance(QStringLiteral("demo.counter"));
     QQuickItem *widget = nullptr;
-    QTRY_VERIFY((widget = window->root_window()
-                              ? find_item(window->root_window()->contentItem(), QStringLiteral("counterWidget"))
-                              : nullptr));
+    QTRY_VERIFY((widget = qobject_cast<QQuickItem *>(
+                      velisto::find_descendant(window->root_window(), QStringLiteral("counterWidget")))));
     QCOMPARE(widget->property("text").toString(), QStringLiteral("count 1"));
 
     // A settings page in a third engine reaches the same object by its plugin id.
