@@ -5,6 +5,8 @@
 #include "core/plugin/application_api.h"
 #include "core/plugin/base_api.h"
 #include "core/plugin/diagnostics_api.h"
+#include "core/notification/notification_manager.h"
+#include "core/notification/notification_provider.h"
 #include "core/plugin/notification_api.h"
 #include "core/plugin/plugin_backend_bridge.h"
 #include "core/plugin/plugin_error.h"
@@ -67,6 +69,7 @@ private Q_SLOTS:
     void shortcut_names_and_removal();
     void settings_pages();
     void actions_by_type();
+    void providers_and_pushed_notices();
     void application_info_keys();
     void theme_changes();
     void get_logs_limits_data();
@@ -391,6 +394,32 @@ void TestPluginApi::actions_by_type()
     QCOMPARE(triggered.first().first().toList(), (QVariantList{QStringLiteral("hello"), 3}));
     QVERIFY(!error_of([&] { first->fire({QStringLiteral("hello")}); }).isEmpty());
     QCOMPARE(triggered.count(), 1);
+}
+
+void TestPluginApi::providers_and_pushed_notices()
+{
+    PluginFixture fixture;
+    const QString folder = fixture.root.filePath(QStringLiteral("plugins/demo"));
+    auto plugin = fixture.plugin(DEMO_META, folder);
+    plugin->on_load();
+    velisto::NotificationAPI &notification = fixture.api().notification();
+    NotificationProvider *provider = notification.register_provider(QStringLiteral("demo.alerts"), std::nullopt,
+                                                                    QStringLiteral("bell.png"));
+    QCOMPARE(provider->name(), QStringLiteral("Plugin Provider (demo.alerts)"));
+    QVERIFY(provider->icon().value_or(QString()).endsWith(QStringLiteral("plugins/demo/bell.png")));
+    QCOMPARE(provider->manager(), fixture.central->notification());
+    NotificationProvider *again = notification.get_provider(QStringLiteral("demo.alerts"), QStringLiteral("Alerts"));
+    QCOMPARE(again->name(), QStringLiteral("Alerts"));
+
+    fixture.central->notification()->notifyQmlReady();
+    QSignalSpy pushed(&notification, &velisto::NotificationAPI::pushed);
+    again->push(1, QStringLiteral("Hello"), QStringLiteral("from the plugin"));
+    QTRY_COMPARE(pushed.count(), 1);
+    const QVariantMap payload = pushed.first().first().toMap();
+    QCOMPARE(payload.keys(), (QStringList{"closable", "duration", "icon", "level", "message", "provider_id", "silent",
+                                          "title", "use_system"}));
+    QCOMPARE(payload.value(QStringLiteral("provider_id")).toString(), QStringLiteral("demo.alerts"));
+    QCOMPARE(payload.value(QStringLiteral("title")).toString(), QStringLiteral("Hello"));
 }
 
 void TestPluginApi::application_info_keys()
