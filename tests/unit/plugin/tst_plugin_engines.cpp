@@ -35,6 +35,8 @@ struct EngineFixture : PluginFixture
     EngineFixture()
         : PluginFixture(fixture_path(QStringLiteral("main.qml")))
     {
+        // As in the program's engines: the QML folder (with its Velisto/ tree) is searched too.
+        plugin_engine.addImportPath(sourcePath(QStringLiteral("src/qml")));
     }
 
     // What the loader does with an external entry: compile it in the plugin engine, create it
@@ -76,6 +78,7 @@ void TestPluginEngines::plugin_object_serves_widgets_and_settings_pages()
     std::unique_ptr<VL2Plugin> plugin = fixture.load(QStringLiteral("demo/entry.qml"), QStringLiteral("demo"));
     QPointer<VL2Plugin> alive(plugin.get());
     QCOMPARE(plugin->property("loadedAs").toString(), QStringLiteral("demo"));
+    QCOMPARE(plugin->property("seenPath").toString(), QFileInfo(fixture_path(QStringLiteral("demo/entry.qml"))).absolutePath());
     QCOMPARE(fixture.api().current_plugin(), nullptr);
     QTRY_COMPARE(plugin->property("lateError").toString(), BaseAPI::NO_CONTEXT_MESSAGE);
     QVERIFY(!fixture.central->widgets_model()->definitions().contains(QStringLiteral("demo.late")));
