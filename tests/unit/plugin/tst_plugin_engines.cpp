@@ -68,6 +68,7 @@ class TestPluginEngines : public QObject
 
 private Q_SLOTS:
     void plugin_object_serves_widgets_and_settings_pages();
+    void native_plugin_survives_the_page_engine();
     void failing_hook_reaches_the_loader();
     void entry_root_must_be_a_plugin();
 };
@@ -116,6 +117,31 @@ void TestPluginEngines::plugin_object_serves_widgets_and_settings_pages()
     QMetaObject::invokeMethod(plugin.get(), "bump");
     QTRY_COMPARE(widget->property("text").toString(), QStringLiteral("count 3"));
     window->release();
+}
+
+void TestPluginEngines::native_plugin_survives_the_page_engine()
+{
+    EngineFixture fixture;
+    // A built-in plugin: a C++ object without a parent, which a QML engine would otherwise own once
+    // a slot handed it out.
+    auto plugin = fixture.plugin({{QStringLiteral("id"), QStringLiteral("native")}});
+    plugin->on_load();
+    QPointer<VL2Plugin> alive(plugin.get());
+    {
+        QQmlEngine settings_engine;
+        PluginBackendBridge bridge;
+        settings_engine.rootContext()->setContextProperty(QStringLiteral("PluginBackendBridge"), &bridge);
+        QQmlComponent component(&settings_engine);
+        component.setData("import QtQml\nQtObject { property QtObject backend: PluginBackendBridge.get_backend(\"native\") }",
+                          QUrl(QStringLiteral("file:///page.qml")));
+        std::unique_ptr<QObject> page(component.create());
+        QVERIFY2(page, qPrintable(component.errorString()));
+        QCOMPARE(page->property("backend").value<QObject *>(), plugin.get());
+        page.reset();
+        settings_engine.collectGarbage();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(alive);
 }
 
 void TestPluginEngines::failing_hook_reaches_the_loader()
