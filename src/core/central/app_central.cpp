@@ -1,5 +1,6 @@
 #include "core/central/app_central.h"
 
+#include "core/automations/automation_manager.h"
 #include "core/central/app_central_window_link.h"
 #include "core/central/widgets_edit_mode.h"
 #include "core/config/config_manager.h"
@@ -9,6 +10,7 @@
 #include "core/notification/notification_manager.h"
 #include "core/notification/notification_service.h"
 #include "core/platform/platform_integration.h"
+#include "core/plugin/plugin_api.h"
 #include "core/schedule/class_swap_manager.h"
 #include "core/schedule/class_swap_restore_prompt.h"
 #include "core/schedule/schedule_editor.h"
@@ -154,6 +156,11 @@ void AppCentral::construct()
     // 6. Utilities.
     m_app_translator = std::make_unique<AppTranslator>(m_configs.get());
     m_utils_backend = std::make_unique<UtilsBackend>();
+
+    // 6b. Automations, then the plugin facade: its component APIs connect to the configuration,
+    // the widget model, the notification manager and the runtime as they are built.
+    m_automation_manager = std::make_unique<AutomationManager>(this);
+    m_plugin_api = std::make_unique<PluginAPI>(*this);
 
     // 7. Interface components. The restore prompt waits for the widgets' QML. A second process
     // prepares its single-instance dialog now.
@@ -303,6 +310,8 @@ void AppCentral::start_tick()
 {
     // The tick drives the runtime refresh first, then the automations.
     connect(m_union_update_timer.get(), &UnionUpdateTimer::tick, this, &AppCentral::update);
+    connect(m_union_update_timer.get(), &UnionUpdateTimer::tick, m_automation_manager.get(),
+            &AutomationManager::update);
     m_union_update_timer->start();
 }
 

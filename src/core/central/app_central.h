@@ -30,7 +30,9 @@ class ConfigManager;
 
 namespace velisto {
 
+class AutomationManager;
 class PathManager;
+class PluginAPI;
 class PlatformIntegration;
 class ClassSwapManager;
 class ClassSwapRestorePrompt;
@@ -144,6 +146,9 @@ public:
     [[nodiscard]] UnionUpdateTimer *union_update_timer() const { return m_union_update_timer.get(); }
     [[nodiscard]] AppWindowManager *window_manager() const { return m_window_manager.get(); }
     [[nodiscard]] UtilsBackend *utils_backend() const { return m_utils_backend.get(); }
+    [[nodiscard]] AutomationManager *automation_manager() const { return m_automation_manager.get(); }
+    // The one facade handed to every plugin.
+    [[nodiscard]] PluginAPI *plugin_api() const { return m_plugin_api.get(); }
     [[nodiscard]] WidgetListModel *widgets_model() const { return m_widgets_model.get(); }
     [[nodiscard]] WidgetsWindow *widgets_window() const { return m_widgets_window.get(); }
     // The theme manager as the widgets window follows it.
@@ -241,6 +246,8 @@ private:
     std::unique_ptr<ScheduleRuntime> m_runtime;
     std::unique_ptr<AppTranslator> m_app_translator;
     std::unique_ptr<UtilsBackend> m_utils_backend;
+    std::unique_ptr<AutomationManager> m_automation_manager;
+    std::unique_ptr<PluginAPI> m_plugin_api;
     std::unique_ptr<TrayIcon> m_tray_icon;
     // After the objects its QML uses, so it goes before them.
     std::unique_ptr<WidgetsWindow> m_widgets_window;

@@ -1,0 +1,81 @@
+#include "core/automations/automation_manager.h"
+
+#include "core/automations/automation_task.h"
+#include "core/utils/exception_text.h"
+#include "core/utils/logger.h"
+
+#include <QDebug>
+
+#include <stdexcept>
+
+namespace velisto {
+
+AutomationManager::AutomationManager(AppCentral *central, QObject *parent)
+    : QObject(parent)
+    , m_central(central)
+{
+}
+
+AutomationManager::~AutomationManager() = default;
+
+void AutomationManager::add_task(QObject *task)
+{
+    auto *automation = qobject_cast<AutomationTask *>(task);
+    if (!automation) {
+        QString text;
+        QDebug(&text).noquote().nospace() << task;
+        throw std::invalid_argument(QStringLiteral("%1 must be an instance of AutomationTask").arg(text).toStdString());
+    }
+    const QString name = automation->name();
+    auto existing = std::find_if(m_tasks.begin(), m_tasks.end(), [&](const auto &entry) { return entry.first == name; });
+    if (existing != m_tasks.end()) {
+        log::warning(QStringLiteral("Task '%1' already exists, overwriting old instance").arg(name));
+        existing->second = automation;
+    } else {
+        m_tasks.append({name, automation});
+    }
+    log::debug(QStringLiteral("Added automation task: %1").arg(name));
+}
+
+void AutomationManager::remove_task(const QString &name)
+{
+    const auto removed = m_tasks.removeIf([&](const auto &entry) { return entry.first == name; });
+    if (removed > 0)
+        log::debug(QStringLiteral("Removed automation task: %1").arg(name));
+}
+
+AutomationTask *AutomationManager::task(const QString &name) const
+{
+    for (const auto &[task_name, task] : m_tasks) {
+        if (task_name == name)
+            return task.data();
+    }
+    return nullptr;
+}
+
+QStringList AutomationManager::task_names() const
+{
+    QStringList names;
+    for (const auto &entry : m_tasks)
+        names.append(entry.first);
+    return names;
+}
+
+void AutomationManager::update()
+{
+    // A task may add or remove tasks while it runs; this tick runs the ones present at its start.
+    const auto snapshot = m_tasks;
+    for (const auto &[name, task] : snapshot) {
+        if (!task || !task->enabled())
+            continue;
+        try {
+            task->update();
+        } catch (...) {
+            log::error(QStringLiteral("Error executing task '") + name + QStringLiteral("': ")
+                       + exception_text(std::current_exception()));
+        }
+    }
+    Q_EMIT updated();
+}
+
+} // namespace velisto
