@@ -1,5 +1,7 @@
 #include "release_version.h"
 
+#include "ascii_text.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -15,11 +17,6 @@ bool is_ascii_digit(QChar c)
 bool is_ascii_letter(QChar c)
 {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-}
-
-QChar ascii_lower(QChar c)
-{
-    return c >= u'A' && c <= u'Z' ? QChar(c.unicode() + (u'a' - u'A')) : c;
 }
 
 // Letter case is ignored for ASCII letters only: case folding would let look-alikes such as the long

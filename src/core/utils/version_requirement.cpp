@@ -1,5 +1,7 @@
 #include "version_requirement.h"
 
+#include "ascii_text.h"
+
 #include <algorithm>
 
 namespace velisto {
@@ -52,11 +54,6 @@ bool is_prerelease_of(const ReleaseVersion &candidate, const ReleaseVersion &bou
 bool is_postrelease_of(const ReleaseVersion &candidate, const ReleaseVersion &bound)
 {
     return candidate.is_postrelease() && candidate.without_post_and_dev().without_local() == bound.without_local();
-}
-
-QChar ascii_lower(QChar c)
-{
-    return c >= u'A' && c <= u'Z' ? QChar(c.unicode() + (u'a' - u'A')) : c;
 }
 
 bool equal_ignoring_ascii_case(QStringView a, QStringView b)

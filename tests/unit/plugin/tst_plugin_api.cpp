@@ -17,7 +17,7 @@
 #include "core/utils/logger.h"
 #include "core/widgets/widget_list_model.h"
 #include "fake_theme_source.h"
-#include "plugin_fixture.h"
+#include "plugin_api_fixture.h"
 #include "test_registry.h"
 
 #include <QApplication>

@@ -12,7 +12,7 @@
 #include "core/utils/clock.h"
 #include "core/utils/log_capture.h"
 #include "core/utils/logger.h"
-#include "plugin_fixture.h"
+#include "plugin_api_fixture.h"
 #include "test_registry.h"
 
 #include <QApplication>

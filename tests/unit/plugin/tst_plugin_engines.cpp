@@ -5,7 +5,7 @@
 #include "core/widgets/qml_lookup.h"
 #include "core/widgets/widget_list_model.h"
 #include "core/widgets/widgets_window.h"
-#include "plugin_fixture.h"
+#include "plugin_api_fixture.h"
 #include "test_registry.h"
 
 #include <QApplication>
