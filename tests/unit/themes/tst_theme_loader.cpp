@@ -42,7 +42,7 @@ private Q_SLOTS:
     {
         TempRoot root;
         QTranslator translator;
-        QVERIFY(translator.load(sourcePath(QStringLiteral("assets/locales/zh_CN.qm"))));
+        QVERIFY(translator.load(buildPath(QStringLiteral("assets/locales/zh_CN.qm"))));
         QCoreApplication::installTranslator(&translator);
         const QList<ThemeMeta> themes = ThemeLoader::scan_themes(root.filePath(QStringLiteral("themes")));
         QCoreApplication::removeTranslator(&translator);
