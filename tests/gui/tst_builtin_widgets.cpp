@@ -1,9 +1,9 @@
+#include "config_root.h"
 #include "core/config/config_manager.h"
 #include "core/notification/notification_data.h"
 #include "core/notification/notification_manager.h"
 #include "core/schedule/schedule_runtime.h"
 #include "core/utils/clock.h"
-#include "temp_root.h"
 #include "tessui/tessui_theme_manager.h"
 #include "tessui/tessui_window.h"
 #include "test_registry.h"
@@ -29,7 +29,6 @@ using velisto::EntryType;
 using velisto::ScheduleData;
 using velisto::Subject;
 using velisto::Timeline;
-using velisto::config::ConfigManager;
 
 namespace {
 
@@ -205,8 +204,7 @@ private:
     QStringList skins() const;
     void set_precision(const QString &precision);
 
-    std::unique_ptr<TempRoot> m_root;
-    std::unique_ptr<ConfigManager> m_configs;
+    std::unique_ptr<ConfigRoot> m_root;
     // The runtime announces its own notices elsewhere, so the widgets see only the test's.
     std::unique_ptr<NotificationManager> m_runtime_notices;
     std::unique_ptr<NotificationManager> m_notifications;
@@ -222,13 +220,12 @@ private:
 
 void TstBuiltinWidgets::initTestCase()
 {
-    m_root = std::make_unique<TempRoot>();
+    m_root = std::make_unique<ConfigRoot>(ConfigRoot::Load::No);
     m_folder = screenshot_folder(m_fallback);
-    m_configs = std::make_unique<ConfigManager>(m_root->filePath(QStringLiteral("configs")));
-    m_runtime_notices = std::make_unique<NotificationManager>(m_configs.get());
-    m_notifications = std::make_unique<NotificationManager>(m_configs.get());
+    m_runtime_notices = std::make_unique<NotificationManager>(m_root->configs());
+    m_notifications = std::make_unique<NotificationManager>(m_root->configs());
     m_notifications->set_qml_ready(true);
-    m_runtime = std::make_unique<ScheduleRuntime>(m_configs.get(), m_runtime_notices.get());
+    m_runtime = std::make_unique<ScheduleRuntime>(m_root->configs(), m_runtime_notices.get());
     m_backend = std::make_unique<DateTimeBackend>(m_runtime.get());
     m_central = std::make_unique<WidgetsCentral>(m_runtime.get(), m_notifications.get());
     velisto::clock::set_source([this] { return m_now; });
@@ -238,7 +235,7 @@ void TstBuiltinWidgets::initTestCase()
     TessUIWindow::theme_manager()->setTheme(TessUI::Theme::Light);
     QQmlContext *context = m_host->engine()->rootContext();
     context->setContextProperty(QStringLiteral("AppCentral"), m_central.get());
-    context->setContextProperty(QStringLiteral("Configs"), m_configs.get());
+    context->setContextProperty(QStringLiteral("Configs"), m_root->configs());
     connect(m_host->engine(), &QQmlEngine::warnings, this, [this](const QList<QQmlError> &warnings) { m_warnings += warnings; });
     QVERIFY(m_host->load(sourcePath(QStringLiteral("tests/gui/fixtures/builtin_widgets/board.qml"))));
     QVERIFY(board());
@@ -271,7 +268,7 @@ void TstBuiltinWidgets::at(const QString &time)
 
 void TstBuiltinWidgets::set_precision(const QString &precision)
 {
-    QVERIFY(m_configs->set(QStringLiteral("preferences.countdown_precision"), precision));
+    QVERIFY(m_root->configs()->set(QStringLiteral("preferences.countdown_precision"), precision));
 }
 
 void TstBuiltinWidgets::show(const QVariantList &widgets)

@@ -1,7 +1,7 @@
+#include "config_root.h"
 #include "core/central/widgets_edit_mode.h"
 #include "core/config/config_manager.h"
 #include "quick_test_helpers.h"
-#include "temp_root.h"
 #include "tessui/tessui_theme_manager.h"
 #include "tessui/tessui_window.h"
 #include "test_registry.h"
@@ -302,8 +302,6 @@ public:
 
 namespace {
 
-using velisto::config::ConfigManager;
-
 // A screenshot region with fewer distinct colours than this is blank or unstyled.
 constexpr int kMinimumColours = 40;
 
@@ -374,15 +372,14 @@ private:
     QQuickItem *loader() const { return item("widgetsLoader"); }
     QQuickItem *flow() const { return item("widgetsFlow"); }
     QRegion mask_region() const;
-    void set(const char *key, const QVariant &value) { QVERIFY(m_configs->set(QLatin1String(key), value)); }
+    void set(const char *key, const QVariant &value) { QVERIFY(m_root->configs()->set(QLatin1String(key), value)); }
     void use_theme(int index);
     void settle() { QTest::qWait(350); }
     // With `whole`, the whole window (pop-ups included), else what the widgets cover.
     QImage shoot(const QString &name, bool whole = false);
     void reset_instances();
 
-    std::unique_ptr<TempRoot> m_root;
-    std::unique_ptr<ConfigManager> m_configs;
+    std::unique_ptr<ConfigRoot> m_root;
     FakeRuntime m_runtime;
     FakeNotification m_notification;
     std::unique_ptr<FakeAppCentral> m_central;
@@ -403,8 +400,7 @@ void TstMainInterface::initTestCase()
     m_folder = wanted.isEmpty() ? QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("screenshots/main-interface")) : wanted;
     QDir().mkpath(m_folder);
 
-    m_root = std::make_unique<TempRoot>();
-    m_configs = std::make_unique<ConfigManager>(m_root->filePath(QStringLiteral("configs")));
+    m_root = std::make_unique<ConfigRoot>(ConfigRoot::Load::No);
     m_central = std::make_unique<FakeAppCentral>(&m_runtime, &m_notification);
     m_model = std::make_unique<FakeWidgetsModel>();
 
@@ -436,7 +432,7 @@ void TstMainInterface::initTestCase()
     QQmlEngine *engine = m_host->engine();
     engine->addUrlInterceptor(&m_interceptor);
     QQmlContext *context = engine->rootContext();
-    context->setContextProperty(QStringLiteral("Configs"), m_configs.get());
+    context->setContextProperty(QStringLiteral("Configs"), m_root->configs());
     context->setContextProperty(QStringLiteral("AppCentral"), m_central.get());
     context->setContextProperty(QStringLiteral("WidgetsModel"), m_model.get());
     context->setContextProperty(QStringLiteral("VLThemeManager"), &m_themes);
@@ -461,8 +457,8 @@ void TstMainInterface::init()
 void TstMainInterface::cleanup()
 {
     loader()->setProperty("editMode", false);
-    m_configs->set(QStringLiteral("preferences.mini_mode"), false);
-    m_configs->set(QStringLiteral("interactions.hide.state"), false);
+    m_root->configs()->set(QStringLiteral("preferences.mini_mode"), false);
+    m_root->configs()->set(QStringLiteral("interactions.hide.state"), false);
     QMetaObject::invokeMethod(window(), "showWidgets");
     QVERIFY2(qml_warnings().isEmpty(), qPrintable(qml_warnings().join(QLatin1Char('\n'))));
 }
@@ -720,10 +716,10 @@ void TstMainInterface::taps_follow_tapped_action()
         QCOMPARE(mask_region(), QRegion(scene_rect(item("peekHandle"))));
         QTest::mouseClick(window(), Qt::LeftButton, {}, scene_rect(item("peekHandle")).center());
     } else if (action == QLatin1String("mini_mode")) {
-        QTRY_VERIFY(m_configs->get<bool>(QStringLiteral("preferences.mini_mode")));
+        QTRY_VERIFY(m_root->configs()->get<bool>(QStringLiteral("preferences.mini_mode")));
         QTRY_VERIFY(item("miniBar")->isVisible());
         QTest::mouseClick(window(), Qt::LeftButton, {}, scene_rect(item("miniBar")).center());
-        QTRY_VERIFY(!m_configs->get<bool>(QStringLiteral("preferences.mini_mode")));
+        QTRY_VERIFY(!m_root->configs()->get<bool>(QStringLiteral("preferences.mini_mode")));
     } else {
         QQuickItem *floating = item("floatingWidgetContainer");
         QTRY_VERIFY(floating->isVisible());
@@ -736,7 +732,7 @@ void TstMainInterface::taps_follow_tapped_action()
     QTest::mouseClick(window(), Qt::LeftButton, {}, scene_rect(first).center());
     settle();
     QVERIFY(first->isVisible());
-    QVERIFY(!m_configs->get<bool>(QStringLiteral("preferences.mini_mode")));
+    QVERIFY(!m_root->configs()->get<bool>(QStringLiteral("preferences.mini_mode")));
     set("interactions.hide.clicked", true);
     set("interactions.tapped_action", QStringLiteral("hide"));
 }
@@ -908,7 +904,7 @@ void TstMainInterface::context_menu_sets_menu_visible()
     QTRY_VERIFY((mini = find_item(window()->contentItem(), QStringLiteral("menuMini"))) && mini->isVisible());
     shoot(QStringLiteral("widgets-context-menu"), true);
     QTest::mouseClick(window(), Qt::LeftButton, {}, scene_rect(mini).center());
-    QTRY_VERIFY(m_configs->get<bool>(QStringLiteral("preferences.mini_mode")));
+    QTRY_VERIFY(m_root->configs()->get<bool>(QStringLiteral("preferences.mini_mode")));
     QTRY_VERIFY(!loader()->property("menuVisible").toBool());
 }
 
@@ -946,9 +942,9 @@ void TstMainInterface::tray_panel_opens_at_pointer_and_closes()
     Q_EMIT m_central->togglePanel(QPoint(window()->x() + 100, window()->y() + 100));
     QTRY_VERIFY(panel->isVisible());
     QTest::mouseClick(window(), Qt::LeftButton, {}, scene_rect(find_item(panel, QStringLiteral("panelHide"))).center());
-    QTRY_VERIFY(m_configs->get<bool>(QStringLiteral("interactions.hide.state")));
+    QTRY_VERIFY(m_root->configs()->get<bool>(QStringLiteral("interactions.hide.state")));
     QTest::mouseClick(window(), Qt::LeftButton, {}, scene_rect(find_item(panel, QStringLiteral("panelHide"))).center());
-    QTRY_VERIFY(!m_configs->get<bool>(QStringLiteral("interactions.hide.state")));
+    QTRY_VERIFY(!m_root->configs()->get<bool>(QStringLiteral("interactions.hide.state")));
     QTest::mouseClick(window(), Qt::LeftButton, {}, scene_rect(find_item(panel, QStringLiteral("panelRestart"))).center());
     QTest::mouseClick(window(), Qt::LeftButton, {}, scene_rect(find_item(panel, QStringLiteral("panelQuit"))).center());
     QCOMPARE(m_central->calls, QStringList({"restart", "quit"}));
@@ -976,8 +972,8 @@ void TstMainInterface::floating_widget_remembers_position()
     for (int step = 1; step <= 10; ++step)
         QTest::mouseMove(window(), start + (end - start) * step / 10, 15);
     QTest::mouseRelease(window(), Qt::LeftButton, {}, end, 15);
-    QTRY_COMPARE(m_configs->value(QStringLiteral("preferences.floating_widget_x")).is_number_integer(), true);
-    const int x = m_configs->get<int>(QStringLiteral("preferences.floating_widget_x"));
+    QTRY_COMPARE(m_root->configs()->value(QStringLiteral("preferences.floating_widget_x")).is_number_integer(), true);
+    const int x = m_root->configs()->get<int>(QStringLiteral("preferences.floating_widget_x"));
     QVERIFY2(qAbs(x + floating->width() / 2 - end.x()) <= 2, qPrintable(QString::number(x)));
     QCOMPARE(mask_region().intersected(scene_rect(floating)), QRegion(scene_rect(floating)));
     shoot(QStringLiteral("widgets-floating"));

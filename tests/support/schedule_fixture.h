@@ -1,12 +1,11 @@
 #pragma once
 
 #include "core/config/config_manager.h"
-#include "core/directories/paths.h"
 #include "core/schedule/schedule_manager.h"
 #include "core/utils/clock.h"
 
+#include "config_root.h"
 #include "fake_platform.h"
-#include "temp_root.h"
 
 #include <QObject>
 #include <QStringList>
@@ -47,11 +46,9 @@ struct ScheduleFixture
     explicit ScheduleFixture(const QByteArray &schedule = SCHEDULE, const QDateTime &now = monday())
     {
         set_now(now);
-        root = std::make_unique<TempRoot>();
+        root = std::make_unique<ConfigRoot>();
         root->write(QStringLiteral("configs/schedules/Test.json"), schedule);
-        configs = std::make_unique<velisto::config::ConfigManager>(velisto::paths::under(velisto::paths::CONFIGS_PATH));
-        configs->load_config();
-        manager = std::make_unique<velisto::ScheduleManager>(*configs, &dialogs, &desktop);
+        manager = std::make_unique<velisto::ScheduleManager>(*root->configs(), &dialogs, &desktop);
         manager->load(QStringLiteral("Test"));
     }
     ~ScheduleFixture() { velisto::clock::set_source({}); }
@@ -75,8 +72,7 @@ struct ScheduleFixture
 
     FakeFileDialogs dialogs;
     FakeDesktopServices desktop;
-    std::unique_ptr<TempRoot> root;
-    std::unique_ptr<velisto::config::ConfigManager> configs;
+    std::unique_ptr<ConfigRoot> root;
     std::unique_ptr<velisto::ScheduleManager> manager;
 };
 

@@ -5,8 +5,8 @@
 #include "core/utils/clock.h"
 #include "core/utils/log_capture.h"
 
+#include "config_root.h"
 #include "fake_platform.h"
-#include "temp_root.h"
 #include "test_registry.h"
 
 #include <QFile>
@@ -41,8 +41,7 @@ class TestScheduleIO : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TempRoot> m_root;
-    std::unique_ptr<config::ConfigManager> m_configs;
+    std::unique_ptr<ConfigRoot> m_root;
     FakeFileDialogs m_dialogs;
     FakeDesktopServices m_desktop;
     std::unique_ptr<ScheduleManager> m_manager;
@@ -59,27 +58,24 @@ private Q_SLOTS:
     {
         clock::set_source([] { return QDateTime(QDate(2026, 9, 7), QTime(8, 0)); });
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        m_root = std::make_unique<TempRoot>();
+        m_root = std::make_unique<ConfigRoot>();
         m_root->write(QStringLiteral("configs/schedules/Test.json"), STORED);
-        m_configs = std::make_unique<config::ConfigManager>(paths::under(paths::CONFIGS_PATH));
-        m_configs->load_config();
-        m_configs->assign(QStringLiteral("schedule.current_schedule"), Json("Test"));
+        m_root->configs()->assign(QStringLiteral("schedule.current_schedule"), Json("Test"));
         m_dialogs = FakeFileDialogs{};
-        m_manager = std::make_unique<ScheduleManager>(*m_configs, &m_dialogs, &m_desktop);
+        m_manager = std::make_unique<ScheduleManager>(*m_root->configs(), &m_dialogs, &m_desktop);
         QVERIFY(m_manager->load(QStringLiteral("Test")));
         m_io = new ScheduleIO(m_manager.get(), &m_dialogs);
     }
     void cleanup()
     {
         m_manager.reset();
-        m_configs.reset();
         m_root.reset();
         clock::set_source({});
     }
 
     void installedOnTheManager()
     {
-        ScheduleManager manager(*m_configs, &m_dialogs, &m_desktop);
+        ScheduleManager manager(*m_root->configs(), &m_dialogs, &m_desktop);
         QSignalSpy initialized(&manager, &ScheduleManager::initialized);
         auto *io = new ScheduleIO(&manager, &m_dialogs);
         QCOMPARE(manager.scheduleIO(), io);
@@ -117,7 +113,7 @@ private Q_SLOTS:
         QCOMPARE(switched.first().first().value<ScheduleData>(), m_manager->schedule());
         QCOMPARE(modified.count(), 1);
         // The configured schedule stays: the next start opens it again.
-        QCOMPARE(m_configs->get<QString>(QStringLiteral("schedule.current_schedule")), QStringLiteral("Test"));
+        QCOMPARE(m_root->configs()->get<QString>(QStringLiteral("schedule.current_schedule")), QStringLiteral("Test"));
 
         // Saved in the program's own layout (4-space indent).
         QFile target(schedules(QStringLiteral("week - CSES.json")));
@@ -187,7 +183,7 @@ private Q_SLOTS:
         QVERIFY(capture.contains(QStringLiteral("Imported VL1 schedule from ") + outside(QStringLiteral("old.json"))));
 
         // A restart loads the configured schedule, not the imported one.
-        m_configs->save();
+        m_root->configs()->save();
         config::ConfigManager reloaded(paths::under(paths::CONFIGS_PATH));
         reloaded.load_config();
         ScheduleManager restarted(reloaded, &m_dialogs, &m_desktop);

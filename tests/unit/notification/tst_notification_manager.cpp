@@ -1,14 +1,13 @@
+#include "config_root.h"
 #include "core/config/config_manager.h"
 #include "core/notification/notification_manager.h"
 #include "core/notification/notification_provider.h"
-#include "temp_root.h"
 #include "test_registry.h"
 
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
 
-using velisto::config::ConfigManager;
 using velisto::json::Json;
 using velisto::notification::NotificationData;
 using velisto::notification::NotificationProviderConfig;
@@ -38,15 +37,14 @@ class TestNotificationManager : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TempRoot> m_root;
-    std::unique_ptr<ConfigManager> m_configs;
+    std::unique_ptr<ConfigRoot> m_root;
     std::unique_ptr<NotificationManager> m_manager;
     QList<SoundCall> m_sounds;
     QStringList m_balloons;
 
     void store_provider(const QString &id, bool enabled, bool use_system, bool use_app)
     {
-        m_configs->edit(QStringLiteral("notifications.providers"), [&](Json &providers) {
+        m_root->configs()->edit(QStringLiteral("notifications.providers"), [&](Json &providers) {
             providers[id.toStdString()] = NotificationProviderConfig{enabled, use_system, use_app}.to_json();
         });
     }
@@ -54,9 +52,8 @@ private:
 private Q_SLOTS:
     void init()
     {
-        m_root = std::make_unique<TempRoot>();
-        m_configs = std::make_unique<ConfigManager>(m_root->filePath(QStringLiteral("configs")));
-        m_manager = std::make_unique<NotificationManager>(m_configs.get());
+        m_root = std::make_unique<ConfigRoot>(ConfigRoot::Load::No);
+        m_manager = std::make_unique<NotificationManager>(m_root->configs());
         m_sounds.clear();
         m_balloons.clear();
         m_manager->set_sound_player([this](const QString &provider, int level) { m_sounds.append({provider, level}); });
@@ -67,7 +64,6 @@ private Q_SLOTS:
     void cleanup()
     {
         m_manager.reset();
-        m_configs.reset();
         m_root.reset();
     }
 
@@ -119,7 +115,7 @@ private Q_SLOTS:
         QFETCH(bool, enabled);
         QFETCH(bool, use_system);
         QFETCH(bool, use_app);
-        m_configs->assign(QStringLiteral("notifications.enabled"), global);
+        m_root->configs()->assign(QStringLiteral("notifications.enabled"), global);
         store_provider(QStringLiteral("p"), enabled, use_system, use_app);
         m_manager->set_qml_ready(true);
         QSignalSpy notified(m_manager.get(), &NotificationManager::notified);

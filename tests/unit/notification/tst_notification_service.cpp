@@ -1,9 +1,9 @@
+#include "config_root.h"
 #include "core/config/config_manager.h"
 #include "core/notification/notification_manager.h"
 #include "core/notification/notification_provider.h"
 #include "core/notification/notification_service.h"
 #include "core/platform/file_dialogs.h"
-#include "temp_root.h"
 #include "test_registry.h"
 
 #include <QFile>
@@ -41,8 +41,7 @@ class TestNotificationService : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TempRoot> m_root;
-    std::unique_ptr<ConfigManager> m_configs;
+    std::unique_ptr<ConfigRoot> m_root;
     std::unique_ptr<NotificationManager> m_manager;
     std::unique_ptr<NotificationService> m_service;
     FakeFileDialogs m_dialogs;
@@ -55,10 +54,9 @@ private:
 private Q_SLOTS:
     void init()
     {
-        m_root = std::make_unique<TempRoot>();
-        m_configs = std::make_unique<ConfigManager>(m_root->filePath(QStringLiteral("configs")));
-        m_manager = std::make_unique<NotificationManager>(m_configs.get());
-        m_service = std::make_unique<NotificationService>(m_manager.get(), m_configs.get());
+        m_root = std::make_unique<ConfigRoot>(ConfigRoot::Load::No);
+        m_manager = std::make_unique<NotificationManager>(m_root->configs());
+        m_service = std::make_unique<NotificationService>(m_manager.get(), m_root->configs());
         m_dialogs = FakeFileDialogs{};
         m_service->set_file_dialogs(&m_dialogs);
     }
@@ -67,7 +65,6 @@ private Q_SLOTS:
     {
         m_service.reset();
         m_manager.reset();
-        m_configs.reset();
         m_root.reset();
     }
 
@@ -144,7 +141,7 @@ private Q_SLOTS:
         QCOMPARE(m_service->getLevelSound(2), QStringLiteral("custom.wav"));
         QCOMPARE(m_service->getGlobalLevelSound(2), QStringLiteral("custom.wav"));
         QCOMPARE(m_service->getNotificationProviderLevelSound(QStringLiteral("any"), 2), QStringLiteral("custom.wav"));
-        QVERIFY(m_configs->save(true));
+        QVERIFY(m_root->configs()->save(true));
 
         ConfigManager reloaded(m_root->filePath(QStringLiteral("configs")));
         reloaded.load_config();
@@ -173,7 +170,7 @@ private Q_SLOTS:
         QSignalSpy changed(m_service.get(), &NotificationService::notificationProvidersChanged);
         m_service->setNotificationProviderSystemNotify(QStringLiteral("com.example.p"), true);
         QCOMPARE(changed.size(), 1);
-        const auto record = m_configs->value(QStringLiteral("notifications.providers"))["com.example.p"];
+        const auto record = m_root->configs()->value(QStringLiteral("notifications.providers"))["com.example.p"];
         QCOMPARE(record["enabled"].get<bool>(), true);
         QCOMPARE(record["use_system_notify"].get<bool>(), true);
         QCOMPARE(record["use_app_notify"].get<bool>(), true);

@@ -32,7 +32,7 @@ private:
     std::unique_ptr<ClassSwapManager> m_swaps;
 
     const ScheduleData &schedule() const { return m_fixture->schedule(); }
-    Json stored() const { return m_fixture->configs->value(KEY); }
+    Json stored() const { return m_fixture->root->configs()->value(KEY); }
 
     QList<Timetable> swap_overrides()
     {
@@ -56,7 +56,7 @@ private:
     // Today as the live runtime resolves it, with the stored class swap.
     QStringList resolved_today()
     {
-        const auto context = ResolutionContext::from_config(m_fixture->configs->value(QStringLiteral("schedule.reschedule_day")),
+        const auto context = ResolutionContext::from_config(m_fixture->root->configs()->value(QStringLiteral("schedule.reschedule_day")),
                                                             stored());
         const auto day = ScheduleServices::resolve_day(ScheduleIndex(schedule()), clock::today(), context);
         QStringList subjects;
@@ -72,10 +72,10 @@ private:
     void restart()
     {
         m_swaps.reset();
-        QVERIFY(m_fixture->configs->save(true));
-        m_fixture->configs->load_config();
+        QVERIFY(m_fixture->root->configs()->save(true));
+        m_fixture->root->configs()->load_config();
         QVERIFY(m_fixture->manager->reload());
-        m_swaps = std::make_unique<ClassSwapManager>(*m_fixture->configs, *m_fixture->manager);
+        m_swaps = std::make_unique<ClassSwapManager>(*m_fixture->root->configs(), *m_fixture->manager);
         m_swaps->loadSwapRecords();
     }
 
@@ -88,7 +88,7 @@ private Q_SLOTS:
     void init()
     {
         m_fixture = std::make_unique<ScheduleFixture>();
-        m_swaps = std::make_unique<ClassSwapManager>(*m_fixture->configs, *m_fixture->manager);
+        m_swaps = std::make_unique<ClassSwapManager>(*m_fixture->root->configs(), *m_fixture->manager);
     }
     void cleanup()
     {
@@ -280,7 +280,7 @@ private Q_SLOTS:
         ScheduleFixture::set_now(QDateTime(QDate(2026, 9, 8), QTime(7, 0)));
 
         LogCapture logs;
-        m_swaps = std::make_unique<ClassSwapManager>(*m_fixture->configs, *m_fixture->manager);
+        m_swaps = std::make_unique<ClassSwapManager>(*m_fixture->root->configs(), *m_fixture->manager);
         m_swaps->loadSwapRecords();
 
         QVERIFY(swap_overrides().isEmpty());
@@ -329,7 +329,7 @@ private Q_SLOTS:
         value["date"] = "2026-09-07";
         value["records"] = Json::array({Json{{"type", "replace"}, {"entry_a", "e_gone"}, {"new_subject", "bio"}},
                                         Json{{"entry_a", "e3"}, {"new_subject", "bio"}, {"day", 3}}, "not a record"});
-        QVERIFY(m_fixture->configs->set_json(KEY, value));
+        QVERIFY(m_fixture->root->configs()->set_json(KEY, value));
         LogCapture logs;
         m_swaps->loadSwapRecords();
         QVERIFY(logs.contains(QStringLiteral("[ClassSwap] Failed to rebuild override from record: ")
@@ -492,7 +492,7 @@ private Q_SLOTS:
 
     void lockedKeyBlocksTheRecords()
     {
-        m_fixture->configs->lock(KEY);
+        m_fixture->root->configs()->lock(KEY);
         LogCapture logs;
         QVERIFY(m_swaps->swapTwoEntries(QStringLiteral("e1"), QStringLiteral("e4"), 1, 1));
         QVERIFY(stored().empty());

@@ -27,13 +27,13 @@ private Q_SLOTS:
     void init()
     {
         m_fixture = std::make_unique<ScheduleFixture>();
-        m_swaps = std::make_unique<ClassSwapManager>(*m_fixture->configs, *m_fixture->manager);
+        m_swaps = std::make_unique<ClassSwapManager>(*m_fixture->root->configs(), *m_fixture->manager);
         m_running = false;
         m_qml_ready = false;
         m_opened = 0;
         // Swaps of today were made by an earlier process.
         QVERIFY(m_swaps->swapTwoEntries(QStringLiteral("e1"), QStringLiteral("e4"), 1, 1));
-        m_swaps = std::make_unique<ClassSwapManager>(*m_fixture->configs, *m_fixture->manager);
+        m_swaps = std::make_unique<ClassSwapManager>(*m_fixture->root->configs(), *m_fixture->manager);
         m_prompt = std::make_unique<ClassSwapRestorePrompt>(
             *m_swaps, ClassSwapRestorePrompt::Hooks{[this] { return m_running; }, [this] { return m_qml_ready; },
                                                     [this] { ++m_opened; }});

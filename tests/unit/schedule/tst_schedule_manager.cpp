@@ -1,5 +1,4 @@
 #include "core/config/config_manager.h"
-#include "core/directories/paths.h"
 #include "core/notification/notification_manager.h"
 #include "core/schedule/default_subjects.h"
 #include "core/schedule/schedule_manager.h"
@@ -8,8 +7,8 @@
 #include "core/utils/json_variant.h"
 #include "core/utils/log_capture.h"
 
+#include "config_root.h"
 #include "fake_platform.h"
-#include "temp_root.h"
 #include "test_registry.h"
 
 #include <QDir>
@@ -40,8 +39,7 @@ class TestScheduleManager : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TempRoot> m_root;
-    std::unique_ptr<config::ConfigManager> m_configs;
+    std::unique_ptr<ConfigRoot> m_root;
     FakeFileDialogs m_dialogs;
     FakeDesktopServices m_desktop;
     std::unique_ptr<ScheduleManager> m_manager;
@@ -56,24 +54,21 @@ private:
     }
     QString current_in_config() const
     {
-        return m_configs->get<QString>(QStringLiteral("schedule.current_schedule"));
+        return m_root->configs()->get<QString>(QStringLiteral("schedule.current_schedule"));
     }
 
 private Q_SLOTS:
     void init()
     {
         clock::set_source([] { return QDateTime(QDate(2026, 9, 1), QTime(7, 30, 5)); });
-        m_root = std::make_unique<TempRoot>();
-        m_configs = std::make_unique<config::ConfigManager>(paths::under(paths::CONFIGS_PATH));
-        m_configs->load_config();
+        m_root = std::make_unique<ConfigRoot>();
         m_dialogs = FakeFileDialogs{};
         m_desktop = FakeDesktopServices{};
-        m_manager = std::make_unique<ScheduleManager>(*m_configs, &m_dialogs, &m_desktop);
+        m_manager = std::make_unique<ScheduleManager>(*m_root->configs(), &m_dialogs, &m_desktop);
     }
     void cleanup()
     {
         m_manager.reset();
-        m_configs.reset();
         m_root.reset();
         clock::set_source({});
     }
@@ -198,7 +193,7 @@ private Q_SLOTS:
         write_schedule(QStringLiteral("Broken"), content);
         // A file where the backup folder should be: the copy cannot be made.
         QVERIFY(m_root->write(QStringLiteral("configs/schedules/backup"), "in the way"));
-        NotificationManager notifications(m_configs.get());
+        NotificationManager notifications(m_root->configs());
         NotificationManager::set_application_manager(&notifications);
         const auto restore = qScopeGuard([] { NotificationManager::set_application_manager(nullptr); });
         QStringList shown;
@@ -241,7 +236,7 @@ private Q_SLOTS:
 
     void lockedCurrentSchedule()
     {
-        m_configs->lock(QStringLiteral("schedule.current_schedule"));
+        m_root->configs()->lock(QStringLiteral("schedule.current_schedule"));
         LogCapture capture;
         QVERIFY(!m_manager->load(QStringLiteral("Other")));
         write_schedule(QStringLiteral("X"), VALID);

@@ -1,9 +1,9 @@
+#include "config_root.h"
 #include "core/config/config_manager.h"
 #include "core/notification/notification_manager.h"
 #include "core/notification/notification_provider.h"
 #include "core/schedule/schedule_runtime.h"
 #include "core/utils/clock.h"
-#include "temp_root.h"
 #include "test_registry.h"
 
 #include <QCoreApplication>
@@ -17,7 +17,6 @@ using velisto::EntryType;
 using velisto::ScheduleData;
 using velisto::Subject;
 using velisto::Timeline;
-using velisto::config::ConfigManager;
 
 namespace {
 
@@ -88,8 +87,7 @@ class TestScheduleRuntime : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TempRoot> m_root;
-    std::unique_ptr<ConfigManager> m_configs;
+    std::unique_ptr<ConfigRoot> m_root;
     std::unique_ptr<NotificationManager> m_manager;
     std::unique_ptr<ScheduleRuntime> m_runtime;
     QList<Notice> m_notices;
@@ -105,15 +103,14 @@ private:
 private Q_SLOTS:
     void init()
     {
-        m_root = std::make_unique<TempRoot>();
-        m_configs = std::make_unique<ConfigManager>(m_root->filePath(QStringLiteral("configs")));
-        m_manager = std::make_unique<NotificationManager>(m_configs.get());
+        m_root = std::make_unique<ConfigRoot>(ConfigRoot::Load::No);
+        m_manager = std::make_unique<NotificationManager>(m_root->configs());
         m_manager->set_qml_ready(true);
         connect(m_manager.get(), &NotificationManager::notified, this, [this](const QVariantMap &payload) {
             m_notices.append({payload.value(QStringLiteral("provider_id")).toString(),
                               payload.value(QStringLiteral("title")).toString(), payload.value(QStringLiteral("message"))});
         });
-        m_runtime = std::make_unique<ScheduleRuntime>(m_configs.get(), m_manager.get());
+        m_runtime = std::make_unique<ScheduleRuntime>(m_root->configs(), m_manager.get());
         m_notices.clear();
         at(QStringLiteral("07:00:00"));
         velisto::clock::set_source([this] { return m_now; });
@@ -124,7 +121,6 @@ private Q_SLOTS:
         velisto::clock::set_source({});
         m_runtime.reset();
         m_manager.reset();
-        m_configs.reset();
         m_root.reset();
     }
 
@@ -327,7 +323,7 @@ private Q_SLOTS:
                    std::nullopt, QStringLiteral("Morning Exercise")),
              entry(QStringLiteral("entry_2"), EntryType::Activity, QStringLiteral("10:30"), QStringLiteral("10:40")),
              entry(QStringLiteral("entry_3"), EntryType::Class, QStringLiteral("10:40"), QStringLiteral("11:20"))});
-        m_configs->assign(QStringLiteral("schedule.preparation_time"), 0);
+        m_root->configs()->assign(QStringLiteral("schedule.preparation_time"), 0);
         at(QStringLiteral("10:00:00"));
         m_runtime->refresh(schedule);
         QList<Notice> notices = take_notices();
@@ -352,8 +348,8 @@ private Q_SLOTS:
 
     void time_offset_moves_the_boundaries()
     {
-        m_configs->assign(QStringLiteral("schedule.time_offset"), 120);
-        m_configs->assign(QStringLiteral("schedule.preparation_time"), 0);
+        m_root->configs()->assign(QStringLiteral("schedule.time_offset"), 120);
+        m_root->configs()->assign(QStringLiteral("schedule.preparation_time"), 0);
         at(QStringLiteral("07:57:59"));
         m_runtime->refresh(morning());
         QCOMPARE(m_runtime->currentStatus(), QStringLiteral("free"));
@@ -452,7 +448,7 @@ private Q_SLOTS:
         QCOMPARE(m_manager->get_providers().size(), 5);
         for (const QVariant &entry : m_manager->get_providers())
             QCOMPARE(entry.toMap().value(QStringLiteral("icon")).toString().startsWith(QStringLiteral("ic_fluent_")), true);
-        m_configs->edit(QStringLiteral("notifications.providers"), [](velisto::json::Json &providers) {
+        m_root->configs()->edit(QStringLiteral("notifications.providers"), [](velisto::json::Json &providers) {
             providers["com.velisto.schedule.runtime.break"] = {{"enabled", false}, {"use_system_notify", true}, {"use_app_notify", true}};
         });
 

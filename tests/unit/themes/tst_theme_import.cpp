@@ -1,10 +1,9 @@
 #include "core/config/config_manager.h"
-#include "core/directories/paths.h"
 #include "core/themes/theme_manager.h"
 #include "core/utils/log_capture.h"
 
+#include "config_root.h"
 #include "fake_platform.h"
-#include "temp_root.h"
 #include "theme_fixture.h"
 #include "zip_builder.h"
 #include "test_registry.h"
@@ -29,8 +28,7 @@ class TestThemeImport : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TempRoot> m_root;
-    std::unique_ptr<config::ConfigManager> m_configs;
+    std::unique_ptr<ConfigRoot> m_root;
     FakeFileDialogs m_dialogs;
     FakeDesktopServices m_desktop;
     std::unique_ptr<ThemeManager> m_manager;
@@ -63,17 +61,14 @@ private:
 private Q_SLOTS:
     void init()
     {
-        m_root = std::make_unique<TempRoot>();
-        m_configs = std::make_unique<config::ConfigManager>(paths::under(paths::CONFIGS_PATH));
-        m_configs->load_config();
+        m_root = std::make_unique<ConfigRoot>();
         m_dialogs = FakeFileDialogs{};
-        m_manager = std::make_unique<ThemeManager>(*m_configs, &m_dialogs, &m_desktop);
+        m_manager = std::make_unique<ThemeManager>(*m_root->configs(), &m_dialogs, &m_desktop);
         m_manager->load();
     }
     void cleanup()
     {
         m_manager.reset();
-        m_configs.reset();
         m_root.reset();
     }
 

@@ -1,10 +1,9 @@
 #include "core/config/config_manager.h"
-#include "core/directories/paths.h"
 #include "core/themes/theme_manager.h"
 #include "core/utils/log_capture.h"
 
+#include "config_root.h"
 #include "fake_platform.h"
-#include "temp_root.h"
 #include "theme_fixture.h"
 #include "test_registry.h"
 
@@ -29,36 +28,32 @@ class TestThemeManager : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TempRoot> m_root;
-    std::unique_ptr<config::ConfigManager> m_configs;
+    std::unique_ptr<ConfigRoot> m_root;
     FakeFileDialogs m_dialogs;
     FakeDesktopServices m_desktop;
     std::unique_ptr<ThemeManager> m_manager;
 
-    QString configured() const { return m_configs->get<QString>(ThemeManager::THEME_KEY); }
+    QString configured() const { return m_root->configs()->get<QString>(ThemeManager::THEME_KEY); }
 
 private Q_SLOTS:
     void init()
     {
-        m_root = std::make_unique<TempRoot>();
+        m_root = std::make_unique<ConfigRoot>();
         for (const auto &[folder, id] : {std::pair{"a", A}, std::pair{"b", B}, std::pair{"c", C}})
             m_root->write(QStringLiteral("themes/%1/vltheme.json").arg(QLatin1String(folder)), theme_manifest(id));
-        m_configs = std::make_unique<config::ConfigManager>(paths::under(paths::CONFIGS_PATH));
-        m_configs->load_config();
         m_desktop = FakeDesktopServices{};
-        m_manager = std::make_unique<ThemeManager>(*m_configs, &m_dialogs, &m_desktop);
+        m_manager = std::make_unique<ThemeManager>(*m_root->configs(), &m_dialogs, &m_desktop);
         m_manager->load();
     }
     void cleanup()
     {
         m_manager.reset();
-        m_configs.reset();
         m_root.reset();
     }
 
     void load_falls_back_for_an_unknown_configured_theme()
     {
-        m_configs->set_json(ThemeManager::THEME_KEY, "com.example.gone");
+        m_root->configs()->set_json(ThemeManager::THEME_KEY, "com.example.gone");
         QSignalSpy list(m_manager.get(), &ThemeManager::themeListChanged);
         QSignalSpy changed(m_manager.get(), &ThemeManager::themeChanged);
         LogCapture log;
@@ -70,7 +65,7 @@ private Q_SLOTS:
         QVERIFY(log.contains(QStringLiteral("Current theme 'com.example.gone' is invalid, falling back to default theme"),
                              Level::Warning));
 
-        m_configs->set_json(ThemeManager::THEME_KEY, json::std_str(B));
+        m_root->configs()->set_json(ThemeManager::THEME_KEY, json::std_str(B));
         m_manager->load();
         QCOMPARE(m_manager->currentTheme(), B);
     }
@@ -146,7 +141,7 @@ private Q_SLOTS:
     {
         QVERIFY(m_manager->themeChange(A));
         QTRY_VERIFY_WITH_TIMEOUT(!m_manager->is_cooling_down(), 2000);
-        m_configs->lock(ThemeManager::THEME_KEY);
+        m_root->configs()->lock(ThemeManager::THEME_KEY);
         QSignalSpy changed(m_manager.get(), &ThemeManager::themeChanged);
         LogCapture log;
         QVERIFY(m_manager->themeChange(B));

@@ -1,7 +1,7 @@
+#include "config_root.h"
 #include "core/config/config_manager.h"
 #include "core/config/config_sections.h"
 #include "core/utils/services/app_translator.h"
-#include "temp_root.h"
 #include "test_registry.h"
 
 #include <QCoreApplication>
@@ -9,8 +9,6 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
-
-using velisto::config::ConfigManager;
 
 namespace {
 
@@ -46,18 +44,16 @@ class TestAppTranslator : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TempRoot> m_root;
-    std::unique_ptr<ConfigManager> m_configs;
+    std::unique_ptr<ConfigRoot> m_root;
     std::unique_ptr<AppTranslator> m_translator;
     int m_host_translators_made = 0;
 
 private Q_SLOTS:
     void init()
     {
-        m_root = std::make_unique<TempRoot>();
-        m_configs = std::make_unique<ConfigManager>(m_root->filePath(QStringLiteral("configs")));
+        m_root = std::make_unique<ConfigRoot>(ConfigRoot::Load::No);
         m_host_translators_made = 0;
-        m_translator = std::make_unique<AppTranslator>(m_configs.get(), [this](const QLocale &locale) {
+        m_translator = std::make_unique<AppTranslator>(m_root->configs(), [this](const QLocale &locale) {
             ++m_host_translators_made;
             return std::make_unique<HostTranslator>(locale.name());
         });
@@ -66,7 +62,6 @@ private Q_SLOTS:
     void cleanup()
     {
         m_translator.reset();
-        m_configs.reset();
         m_root.reset();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
@@ -84,7 +79,7 @@ private Q_SLOTS:
         QCOMPARE(changed.size(), 1);
         QCOMPARE(changed.at(0).at(0).toString(), QStringLiteral("zh_CN"));
         QCOMPARE(m_translator->getLanguage(), QStringLiteral("zh_CN"));
-        QCOMPARE(m_configs->get<QString>(QStringLiteral("locale.language")), QStringLiteral("zh_CN"));
+        QCOMPARE(m_root->configs()->get<QString>(QStringLiteral("locale.language")), QStringLiteral("zh_CN"));
         QCOMPARE(QLocale().name(), QStringLiteral("zh_CN"));
         // The program's catalogue is consulted before the host's.
         QCOMPARE(translated("NotificationService", "Select Notification Sound"), QStringLiteral("选择通知提示音"));
@@ -123,7 +118,7 @@ private Q_SLOTS:
     void locked_language_changes_nothing()
     {
         m_translator->setLanguage(QStringLiteral("en_US"));
-        m_configs->lock(QStringLiteral("locale.language"));
+        m_root->configs()->lock(QStringLiteral("locale.language"));
         QSignalSpy changed(m_translator.get(), &AppTranslator::languageChanged);
         QPointer<QTranslator> program = m_translator->program_translator();
         m_translator->setLanguage(QStringLiteral("zh_CN"));
@@ -137,7 +132,7 @@ private Q_SLOTS:
 
     void window_host_catalogue_is_installed_by_default()
     {
-        AppTranslator translator(m_configs.get());
+        AppTranslator translator(m_root->configs());
         translator.setLanguage(QStringLiteral("zh_CN"));
         QCOMPARE(translated("TessUI", "Close"), QStringLiteral("关闭"));
         QCOMPARE(translated("ScheduleRuntime", "Class Started"), QStringLiteral("上课了"));

@@ -1,8 +1,8 @@
+#include "config_root.h"
 #include "core/config/config_manager.h"
 #include "core/utils/json_variant.h"
 #include "core/utils/log_capture.h"
 #include "core/widgets/widget_list_model.h"
-#include "temp_root.h"
 #include "test_registry.h"
 
 #include <QAbstractItemModelTester>
@@ -15,7 +15,6 @@
 
 using velisto::WidgetEntry;
 using velisto::WidgetListModel;
-using velisto::config::ConfigManager;
 using velisto::log::LogCapture;
 namespace json = velisto::json;
 
@@ -43,8 +42,7 @@ class TestWidgetListModel : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TempRoot> m_root;
-    std::unique_ptr<ConfigManager> m_configs;
+    std::unique_ptr<ConfigRoot> m_root;
     std::unique_ptr<WidgetListModel> m_model;
     std::unique_ptr<QAbstractItemModelTester> m_tester;
     QObject m_backend;
@@ -56,9 +54,8 @@ private:
         m_model.reset();
         if (!config.isEmpty())
             QVERIFY(m_root->write(QStringLiteral("configs/configs.json"), config));
-        m_configs = std::make_unique<ConfigManager>(m_root->filePath(QStringLiteral("configs")));
-        m_configs->load_config();
-        m_model = std::make_unique<WidgetListModel>(m_configs.get());
+        m_root->restart();
+        m_model = std::make_unique<WidgetListModel>(m_root->configs());
         m_tester = std::make_unique<QAbstractItemModelTester>(m_model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         register_types(*m_model);
     }
@@ -87,7 +84,7 @@ private:
     [[nodiscard]] QStringList stored_ids(const QString &preset) const
     {
         QStringList ids;
-        const json::Json presets = m_configs->value(QStringLiteral("preferences.widgets_presets"));
+        const json::Json presets = m_root->configs()->value(QStringLiteral("preferences.widgets_presets"));
         if (const auto found = presets.find(json::std_str(preset)); found != presets.end()) {
             for (const json::Json &entry : *found)
                 ids << json::qstr(entry["instance_id"]);
@@ -98,14 +95,13 @@ private:
 private Q_SLOTS:
     void init()
     {
-        m_root = std::make_unique<TempRoot>();
+        m_root = std::make_unique<ConfigRoot>(ConfigRoot::Load::No);
         start();
     }
     void cleanup()
     {
         m_tester.reset();
         m_model.reset();
-        m_configs.reset();
         m_root.reset();
     }
 
@@ -120,9 +116,9 @@ private Q_SLOTS:
         QCOMPARE(changed.count(), 1);
         QVERIFY(capture.contains(QStringLiteral("Widget presets saved")));
         // Loading writes the presets back as stored; the first edit stores the merged defaults.
-        QCOMPARE(m_configs->value(QStringLiteral("preferences.widgets_presets"))["default"][1]["settings"], json::Json::object());
+        QCOMPARE(m_root->configs()->value(QStringLiteral("preferences.widgets_presets"))["default"][1]["settings"], json::Json::object());
         m_model->moveInstance(1, 0);
-        QCOMPARE(m_configs->value(QStringLiteral("preferences.widgets_presets"))["default"][0]["settings"],
+        QCOMPARE(m_root->configs()->value(QStringLiteral("preferences.widgets_presets"))["default"][0]["settings"],
                  json::Json::object({{"marquee", true}}));
         const QVariantList entries = m_model->presets().value(QStringLiteral("default")).toList();
         QCOMPARE(entries.size(), 3);
@@ -165,7 +161,7 @@ private Q_SLOTS:
 
     void registration()
     {
-        WidgetListModel model(m_configs.get());
+        WidgetListModel model(m_root->configs());
         QSignalSpy defined(&model, &WidgetListModel::definitionChanged);
         LogCapture capture;
         model.add_widget(QString(), QStringLiteral("Nameless"), QStringLiteral("/w/x.qml"));
@@ -272,7 +268,7 @@ private Q_SLOTS:
         QCOMPARE(added.data(WidgetListModel::SettingsRole).toMap(),
                  (QVariantMap{{"marquee", false}, {"max_width", 150}, {"text", ""}}));
         QCOMPARE(stored_ids(QStringLiteral("default")), shown_ids());
-        QCOMPARE(m_configs->value(QStringLiteral("preferences.widgets_presets"))["default"][3]["settings"], text_defaults());
+        QCOMPARE(m_root->configs()->value(QStringLiteral("preferences.widgets_presets"))["default"][3]["settings"], text_defaults());
     }
 
     void remove_instance()
@@ -312,7 +308,7 @@ private Q_SLOTS:
         QCOMPARE(changed.count(), 1);
         QCOMPARE(m_model->index(1).data(WidgetListModel::SettingsRole).toMap(),
                  (QVariantMap{{"marquee", false}, {"max_width", 90}, {"text", "Hello"}}));
-        QCOMPARE(m_configs->value(QStringLiteral("preferences.widgets_presets"))["p"][1]["settings"],
+        QCOMPARE(m_root->configs()->value(QStringLiteral("preferences.widgets_presets"))["p"][1]["settings"],
                  (json::Json{{"marquee", false}, {"max_width", 90}, {"text", "Hello"}}));
     }
 
@@ -380,7 +376,7 @@ private Q_SLOTS:
         QCOMPARE(changed.count(), 0);
         QCOMPARE(m_model->presets().value(QStringLiteral("memory")).toList().size(), 1);
         QVERIFY(stored_ids(QStringLiteral("memory")).isEmpty());
-        QVERIFY(m_configs->save());
+        QVERIFY(m_root->configs()->save());
         start();
         m_model->load_config();
         QVERIFY(!m_model->presets().contains(QStringLiteral("memory")));
@@ -406,7 +402,7 @@ private Q_SLOTS:
         QCOMPARE(m_model->rowCount(), 1);
         QCOMPARE(m_model->index(0).data(WidgetListModel::TypeIdRole).toString(), QStringLiteral("velisto.currentActivity"));
 
-        QVERIFY(m_configs->save());
+        QVERIFY(m_root->configs()->save());
         start();
         m_model->load_config();
         QCOMPARE(m_model->presets().keys(), (QStringList{QStringLiteral("default"), QStringLiteral("kept")}));
@@ -427,7 +423,7 @@ private Q_SLOTS:
 
         m_model->addInstance(QStringLiteral("velisto.time"));
         QCOMPARE(m_model->rowCount(), 1);
-        QCOMPARE(m_configs->get<QString>(QStringLiteral("preferences.current_preset")), QString());
+        QCOMPARE(m_root->configs()->get<QString>(QStringLiteral("preferences.current_preset")), QString());
         QCOMPARE(m_model->presets().keys(), QStringList{QStringLiteral("default")});
         QCOMPARE(stored_ids(QStringLiteral("default")), (QStringList{TIME_ID, NOTICE_ID, ACTIVITY_ID}));
     }
@@ -456,7 +452,7 @@ private Q_SLOTS:
     void locked_presets_keep_their_stored_value()
     {
         m_model->load_config();
-        m_configs->lock(QStringLiteral("preferences.widgets_presets"));
+        m_root->configs()->lock(QStringLiteral("preferences.widgets_presets"));
         LogCapture capture;
         m_model->removeInstance(TIME_ID);
         QCOMPARE(shown_ids(), (QStringList{NOTICE_ID, ACTIVITY_ID}));
