@@ -324,6 +324,21 @@ QRect scene_rect(const QQuickItem *item)
     return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toRect();
 }
 
+// Where an item rests once layout transitions are over: a click aimed while the row still moves
+// (slow machines, sanitizer builds) would land beside it.
+QRect settled_rect(const QQuickItem *item)
+{
+    QRect last = scene_rect(item);
+    for (int wait = 0; wait < 60; ++wait) {
+        QTest::qWait(50);
+        const QRect now = scene_rect(item);
+        if (now == last)
+            return now;
+        last = now;
+    }
+    return last;
+}
+
 QVariantMap entry(const char *id, const char *type, const char *start, const char *end, const char *subject)
 {
     return {{QStringLiteral("id"), id}, {QStringLiteral("type"), type}, {QStringLiteral("startTime"), start},
@@ -709,27 +724,27 @@ void TstMainInterface::taps_follow_tapped_action()
     set("interactions.tapped_action", action);
     settle();
     QQuickItem *first = flow()->childItems().first();
-    QTest::mouseClick(window(), Qt::LeftButton, {}, scene_rect(first).center());
+    QTest::mouseClick(window(), Qt::LeftButton, {}, settled_rect(first).center());
     if (action == QLatin1String("hide")) {
         QTRY_VERIFY(item("peekHandle")->isVisible());
         QVERIFY(!first->isVisible());
         QCOMPARE(mask_region(), QRegion(scene_rect(item("peekHandle"))));
-        QTest::mouseClick(window(), Qt::LeftButton, {}, scene_rect(item("peekHandle")).center());
+        QTest::mouseClick(window(), Qt::LeftButton, {}, settled_rect(item("peekHandle")).center());
     } else if (action == QLatin1String("mini_mode")) {
         QTRY_VERIFY(m_root->configs()->get<bool>(QStringLiteral("preferences.mini_mode")));
         QTRY_VERIFY(item("miniBar")->isVisible());
-        QTest::mouseClick(window(), Qt::LeftButton, {}, scene_rect(item("miniBar")).center());
+        QTest::mouseClick(window(), Qt::LeftButton, {}, settled_rect(item("miniBar")).center());
         QTRY_VERIFY(!m_root->configs()->get<bool>(QStringLiteral("preferences.mini_mode")));
     } else {
         QQuickItem *floating = item("floatingWidgetContainer");
         QTRY_VERIFY(floating->isVisible());
         QVERIFY(!first->isVisible());
-        QTest::mouseClick(window(), Qt::LeftButton, {}, scene_rect(floating).center());
+        QTest::mouseClick(window(), Qt::LeftButton, {}, settled_rect(floating).center());
     }
     QTRY_VERIFY(first->isVisible());
     // A tap does nothing when taps are not to hide the widgets.
     set("interactions.hide.clicked", false);
-    QTest::mouseClick(window(), Qt::LeftButton, {}, scene_rect(first).center());
+    QTest::mouseClick(window(), Qt::LeftButton, {}, settled_rect(first).center());
     settle();
     QVERIFY(first->isVisible());
     QVERIFY(!m_root->configs()->get<bool>(QStringLiteral("preferences.mini_mode")));
@@ -810,7 +825,7 @@ void TstMainInterface::edit_mode_adds_moves_and_removes()
     QTRY_VERIFY(catalogue->isVisible());
     QVERIFY(mask_region().contains(QPoint(2, 2)));
 
-    QTest::mouseClick(window(), Qt::LeftButton, {}, scene_rect(item("add_test.clock")).center());
+    QTest::mouseClick(window(), Qt::LeftButton, {}, settled_rect(item("add_test.clock")).center());
     QTRY_COMPARE(m_model->rowCount(), 4);
     QCOMPARE(m_model->type_order().last(), QStringLiteral("test.clock"));
 
@@ -845,7 +860,7 @@ void TstMainInterface::edit_mode_adds_moves_and_removes()
 
     QQuickItem *remove = item("removeBadge");
     QVERIFY(remove);
-    QTest::mouseClick(window(), Qt::LeftButton, {}, scene_rect(remove).center());
+    QTest::mouseClick(window(), Qt::LeftButton, {}, settled_rect(remove).center());
     QTRY_COMPARE(m_model->rowCount(), 2);
 
     // Every widget and catalogue entry is reached with Tab.
@@ -873,7 +888,7 @@ void TstMainInterface::edit_mode_opens_settings_page()
     settle();
     QQuickItem *badge = item("settingsBadge");
     QTRY_VERIFY(badge && badge->isVisible());
-    QTest::mouseClick(window(), Qt::LeftButton, {}, scene_rect(badge).center());
+    QTest::mouseClick(window(), Qt::LeftButton, {}, settled_rect(badge).center());
     QTRY_VERIFY(loader()->property("menuVisible").toBool());
     QQuickItem *field = nullptr;
     QTRY_VERIFY((field = find_item(window()->contentItem(), QStringLiteral("noteField"))));
@@ -897,13 +912,13 @@ void TstMainInterface::context_menu_sets_menu_visible()
 {
     settle();
     QQuickItem *first = flow()->childItems().first();
-    QTest::mouseClick(window(), Qt::RightButton, {}, scene_rect(first).center());
+    QTest::mouseClick(window(), Qt::RightButton, {}, settled_rect(first).center());
     QTRY_VERIFY(loader()->property("menuVisible").toBool());
     QVERIFY(mask_region().contains(QPoint(window()->width() - 2, window()->height() - 2)));
     QQuickItem *mini = nullptr;
     QTRY_VERIFY((mini = find_item(window()->contentItem(), QStringLiteral("menuMini"))) && mini->isVisible());
     shoot(QStringLiteral("widgets-context-menu"), true);
-    QTest::mouseClick(window(), Qt::LeftButton, {}, scene_rect(mini).center());
+    QTest::mouseClick(window(), Qt::LeftButton, {}, settled_rect(mini).center());
     QTRY_VERIFY(m_root->configs()->get<bool>(QStringLiteral("preferences.mini_mode")));
     QTRY_VERIFY(!loader()->property("menuVisible").toBool());
 }
@@ -941,18 +956,18 @@ void TstMainInterface::tray_panel_opens_at_pointer_and_closes()
 
     Q_EMIT m_central->togglePanel(QPoint(window()->x() + 100, window()->y() + 100));
     QTRY_VERIFY(panel->isVisible());
-    QTest::mouseClick(window(), Qt::LeftButton, {}, scene_rect(find_item(panel, QStringLiteral("panelHide"))).center());
+    QTest::mouseClick(window(), Qt::LeftButton, {}, settled_rect(find_item(panel, QStringLiteral("panelHide"))).center());
     QTRY_VERIFY(m_root->configs()->get<bool>(QStringLiteral("interactions.hide.state")));
-    QTest::mouseClick(window(), Qt::LeftButton, {}, scene_rect(find_item(panel, QStringLiteral("panelHide"))).center());
+    QTest::mouseClick(window(), Qt::LeftButton, {}, settled_rect(find_item(panel, QStringLiteral("panelHide"))).center());
     QTRY_VERIFY(!m_root->configs()->get<bool>(QStringLiteral("interactions.hide.state")));
-    QTest::mouseClick(window(), Qt::LeftButton, {}, scene_rect(find_item(panel, QStringLiteral("panelRestart"))).center());
-    QTest::mouseClick(window(), Qt::LeftButton, {}, scene_rect(find_item(panel, QStringLiteral("panelQuit"))).center());
+    QTest::mouseClick(window(), Qt::LeftButton, {}, settled_rect(find_item(panel, QStringLiteral("panelRestart"))).center());
+    QTest::mouseClick(window(), Qt::LeftButton, {}, settled_rect(find_item(panel, QStringLiteral("panelQuit"))).center());
     QCOMPARE(m_central->calls, QStringList({"restart", "quit"}));
     QVERIFY(!find_item(panel, QStringLiteral("panelDebugger"))->isVisible());
     set("app.debug_mode", true);
     QTRY_VERIFY(find_item(panel, QStringLiteral("panelDebugger"))->isVisible());
     settle();
-    QTest::mouseClick(window(), Qt::LeftButton, {}, scene_rect(find_item(panel, QStringLiteral("panelEdit"))).center());
+    QTest::mouseClick(window(), Qt::LeftButton, {}, settled_rect(find_item(panel, QStringLiteral("panelEdit"))).center());
     QTRY_VERIFY(loader()->property("editMode").toBool());
     QVERIFY(!panel->isVisible());
     set("app.debug_mode", false);
@@ -962,7 +977,7 @@ void TstMainInterface::tray_panel_opens_at_pointer_and_closes()
 void TstMainInterface::floating_widget_remembers_position()
 {
     set("interactions.tapped_action", QStringLiteral("floating_widget"));
-    QTest::mouseClick(window(), Qt::LeftButton, {}, scene_rect(flow()->childItems().first()).center());
+    QTest::mouseClick(window(), Qt::LeftButton, {}, settled_rect(flow()->childItems().first()).center());
     QQuickItem *floating = item("floatingWidgetContainer");
     QTRY_VERIFY(floating->isVisible());
     settle();
