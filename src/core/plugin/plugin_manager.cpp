@@ -7,6 +7,7 @@
 #include "core/notification/notification_manager.h"
 #include "core/platform/desktop_services.h"
 #include "core/platform/file_dialogs.h"
+#include "core/plugin/declared_function.h"
 #include "core/plugin/plugin_api.h"
 #include "core/plugin/plugin_archive_error.h"
 #include "core/plugin/plugin_id.h"
@@ -96,6 +97,7 @@ void PluginManager::plugin_import_context(const QString &plugin_dir, const std::
 void PluginManager::scan()
 {
     m_metas = m_loader->scan_plugins(m_plugins_dir);
+    m_scanned = true;
     int incompatible = 0;
     for (QVariantMap &meta : m_metas) {
         const QString icon = meta.value(QStringLiteral("icon")).toString();
@@ -135,6 +137,10 @@ void PluginManager::load_plugins()
 
 void PluginManager::retranslate()
 {
+    // The language set at start-up comes before the first scan: the start-up scan follows anyway,
+    // and an extra one would repeat its incompatibility notice.
+    if (!m_scanned)
+        return;
     log::info(QStringLiteral("Retranslating plugins..."));
     scan();
     Q_EMIT pluginListChanged();
@@ -143,7 +149,9 @@ void PluginManager::retranslate()
         if (plugin->metaObject()->indexOfMethod("register_widgets()") < 0)
             continue;
         try {
-            if (!QMetaObject::invokeMethod(plugin, "register_widgets", Qt::DirectConnection))
+            // A QML plugin's function (its JavaScript errors thrown), else a C++ slot or invokable.
+            if (!call_declared_function(plugin, "register_widgets")
+                && !QMetaObject::invokeMethod(plugin, "register_widgets", Qt::DirectConnection))
                 throw PluginError(QStringLiteral("register_widgets could not be called"));
         } catch (...) {
             log::warning(QStringLiteral("Failed to re-register widgets for plugin %1: %2")

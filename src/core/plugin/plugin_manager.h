@@ -128,6 +128,7 @@ private:
     std::unique_ptr<PluginLoader> m_loader;
 
     QList<QVariantMap> m_metas;
+    bool m_scanned = false;
     QMap<QString, VL2Plugin *> m_loaded;
     QSet<QString> m_enabled;
 

@@ -56,6 +56,7 @@ private Q_SLOTS:
     void pending_install_replaces_the_installed_version();
     void import_reports_conflicts_through_the_picker();
     void scan_lists_icons_and_warns_of_incompatible_plugins();
+    void retranslation_registers_widgets_again();
     void external_plugin_shows_its_widget();
 };
 
@@ -173,6 +174,17 @@ void TestPluginManager::pending_install_replaces_the_installed_version()
     QVERIFY(!QFileInfo::exists(PluginManager::plugin_cache_dir()));
     manager.scan();
     QVERIFY(manager.isPluginCompatible(QStringLiteral("fresh")));
+    QVERIFY(!manager.isPluginEnabled(QStringLiteral("fresh")));
+
+    // A record that asks for it enables the plugin; without an expected version any version goes.
+    const QString newer = manager_archive(fixture, QStringLiteral("newer.zip"), QStringLiteral("fresh"), QStringLiteral("3.0.0"));
+    store_pending(fixture, QStringLiteral(R"([{"type": "install", "plugin_id": "fresh", "archive_path": "%1",
+                                              "version": "", "enable_after_install": true}])")
+                               .arg(newer).toUtf8());
+    manager.apply_pending_operations();
+    QVERIFY(fixture.root.read(QStringLiteral("plugins/fresh/vlplugin.json")).contains("3.0.0"));
+    QVERIFY(manager.isPluginEnabled(QStringLiteral("fresh")));
+    QVERIFY(!QFileInfo::exists(newer));
 }
 
 void TestPluginManager::import_reports_conflicts_through_the_picker()
@@ -183,8 +195,11 @@ void TestPluginManager::import_reports_conflicts_through_the_picker()
     const QString update = manager_archive(fixture, QStringLiteral("update.vlplugin"), QStringLiteral("twin"), QStringLiteral("1.1.0"));
     FakeFileDialogs dialogs;
     dialogs.answers = {update, QString()};
-    PluginManager manager(*fixture.central->plugin_api(), *fixture.central, &dialogs);
+    FakeDesktopServices desktop;
+    PluginManager manager(*fixture.central->plugin_api(), *fixture.central, &dialogs, &desktop);
     manager.scan();
+    QVERIFY(manager.openPluginFolder(QStringLiteral("twin")));
+    QCOMPARE(desktop.opened, QList<QUrl>{QUrl::fromLocalFile(QDir(manager.plugins_dir()).filePath(QStringLiteral("twin")))});
 
     const QVariantList conflicts = manager.importPlugin();
     QCOMPARE(dialogs.calls.constFirst().title, QStringLiteral("Import Plugin"));
@@ -228,6 +243,41 @@ void TestPluginManager::scan_lists_icons_and_warns_of_incompatible_plugins()
     QCOMPARE(listed.value(QStringLiteral("icon")).toString(),
              QUrl::fromLocalFile(fixture.root.filePath(QStringLiteral("plugins/a/icon.png"))).toString());
     QVERIFY(!manager.openPluginFolder(QStringLiteral("nobody")));
+}
+
+void TestPluginManager::retranslation_registers_widgets_again()
+{
+    PluginFixture fixture;
+    const QByteArray manifest = plugin_fixture::manifest(QStringLiteral("again"), QStringLiteral("1.0.0"));
+    QVERIFY(fixture.root.write(QStringLiteral("plugins/again/vlplugin.json"), manifest));
+    QVERIFY(fixture.root.write(QStringLiteral("plugins/again/main.qml"),
+                               "import Velisto.SDK\nVL2Plugin {\n    property int registrations: 0\n"
+                               "    function register_widgets() { registrations += 1 }\n"
+                               "    function on_load() { register_widgets() }\n}\n"));
+    QVERIFY(fixture.root.write(QStringLiteral("plugins/broken/vlplugin.json"), plugin_fixture::manifest(QStringLiteral("broken"), QStringLiteral("1.0.0"))));
+    QVERIFY(fixture.root.write(QStringLiteral("plugins/broken/main.qml"),
+                               "import Velisto.SDK\nVL2Plugin { function register_widgets() { throw new Error(\"no widgets\") } }\n"));
+    PluginManager &manager = *fixture.central->plugin_manager();
+    // Before the first scan a language change has nothing to refresh.
+    velisto::log::LogCapture capture;
+    Q_EMIT fixture.central->retranslate();
+    QVERIFY(!capture.contains(QStringLiteral("Retranslating plugins...")));
+
+    manager.set_enabled_plugins({QStringLiteral("again"), QStringLiteral("broken")});
+    manager.scan();
+    manager.load_plugins();
+    QCOMPARE(manager.loaded_plugins().size(), 2);
+    QObject *again = manager.loaded_plugins().value(QStringLiteral("again"));
+    QCOMPARE(again->property("registrations").toInt(), 1);
+    QSignalSpy listed(&manager, &PluginManager::pluginListChanged);
+    Q_EMIT fixture.central->retranslate();
+    QCOMPARE(again->property("registrations").toInt(), 2);
+    QCOMPARE(listed.count(), 1);
+    const QStringList warnings = capture.messages(velisto::log::Level::Warning);
+    QVERIFY2(std::any_of(warnings.cbegin(), warnings.cend(), [](const QString &m) {
+                 return m.startsWith(QStringLiteral("Failed to re-register widgets for plugin broken: ")) && m.contains(QStringLiteral("no widgets"));
+             }),
+             qPrintable(warnings.join('\n')));
 }
 
 void TestPluginManager::external_plugin_shows_its_widget()
