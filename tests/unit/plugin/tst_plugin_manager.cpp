@@ -56,6 +56,7 @@ private Q_SLOTS:
     void pending_install_replaces_the_installed_version();
     void import_reports_conflicts_through_the_picker();
     void scan_lists_icons_and_warns_of_incompatible_plugins();
+    void uninstall_and_refused_imports();
     void retranslation_registers_widgets_again();
     void external_plugin_shows_its_widget();
 };
@@ -243,6 +244,42 @@ void TestPluginManager::scan_lists_icons_and_warns_of_incompatible_plugins()
     QCOMPARE(listed.value(QStringLiteral("icon")).toString(),
              QUrl::fromLocalFile(fixture.root.filePath(QStringLiteral("plugins/a/icon.png"))).toString());
     QVERIFY(!manager.openPluginFolder(QStringLiteral("nobody")));
+}
+
+void TestPluginManager::uninstall_and_refused_imports()
+{
+    PluginFixture fixture;
+    QVERIFY(fixture.root.write(QStringLiteral("plugins/ext/vlplugin.json"), plugin_fixture::manifest(QStringLiteral("ext"), QStringLiteral("1.0.0"))));
+    PluginManager &manager = *fixture.central->plugin_manager();
+    manager.scan();
+    manager.setPluginEnabled(QStringLiteral("ext"), true);
+    QSignalSpy listed(&manager, &PluginManager::pluginListChanged);
+    QVERIFY(!manager.uninstallPlugin(QStringLiteral("nobody")));
+    QVERIFY(manager.uninstallPlugin(QStringLiteral("ext")));
+    QCOMPARE(listed.count(), 1);
+    QVERIFY(!manager.isPluginEnabled(QStringLiteral("ext")));
+    QCOMPARE(manager.pendingPluginOperations().size(), 1);
+    // Still listed until the restart applies it.
+    QVERIFY(manager.isPluginCompatible(QStringLiteral("ext")));
+
+    QVERIFY(fixture.root.write(QStringLiteral("junk.zip"), "junk"));
+    QSignalSpy failed(&manager, &PluginManager::pluginImportFailed);
+    QVERIFY(!manager.importPluginWithPath(fixture.root.filePath(QStringLiteral("junk.zip"))));
+    QVERIFY(!manager.importPluginWithPath(QString()));
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed.constFirst().constFirst().toString(), QStringLiteral("The plugin package is invalid."));
+    QCOMPARE(manager.installStatus(), QStringLiteral("Error"));
+    QCOMPARE(manager.pendingPluginOperations().size(), 1);
+
+    // A record of an unknown kind stays for the next start and is reported.
+    store_pending(fixture, R"([{"type": "upgrade", "plugin_id": "ext"}, {"type": "uninstall", "plugin_id": "ext"}])");
+    velisto::log::LogCapture capture;
+    manager.apply_pending_operations();
+    QVERIFY(capture.contains(QStringLiteral("Failed to apply pending plugin operation for ext: Invalid pending plugin operation.")));
+    QVERIFY(!QFileInfo::exists(fixture.root.filePath(QStringLiteral("plugins/ext"))));
+    QCOMPARE(manager.pendingPluginOperations(),
+             (QVariantList{QVariantMap{{QStringLiteral("type"), QStringLiteral("upgrade")}, {QStringLiteral("plugin_id"), QStringLiteral("ext")}}}));
+    QCOMPARE(manager.installError(), QStringLiteral("Plugin installation failed."));
 }
 
 void TestPluginManager::retranslation_registers_widgets_again()
