@@ -263,6 +263,64 @@
     </message>
 </context>
 <context>
+    <name>PluginManager</name>
+    <message>
+        <source>Incompatible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 incompatible plugin(s) have been loaded, which may cause unknown issues.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plugin changes not applied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Plugin</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PluginQuarro</name>
+    <message>
+        <source>The package version (%1) does not match the Plugin Quarro version (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The plugin package does not match the selected plugin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The plugin package could not be found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The plugin package is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The plugin package is invalid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The plugin manifest is invalid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The plugin package failed security checks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to download the plugin. Check your connection and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plugin installation failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Schedule</name>
     <message>
         <source>All Weeks</source>

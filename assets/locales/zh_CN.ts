@@ -263,6 +263,64 @@
     </message>
 </context>
 <context>
+    <name>PluginManager</name>
+    <message>
+        <source>Incompatible</source>
+        <translation>不兼容</translation>
+    </message>
+    <message>
+        <source>%1 incompatible plugin(s) have been loaded, which may cause unknown issues.</source>
+        <translation>已加载 %1 个不兼容的插件，可能导致未知问题。</translation>
+    </message>
+    <message>
+        <source>Plugin changes not applied</source>
+        <translation>插件更改未应用</translation>
+    </message>
+    <message>
+        <source>Import Plugin</source>
+        <translation>导入插件</translation>
+    </message>
+</context>
+<context>
+    <name>PluginQuarro</name>
+    <message>
+        <source>The package version (%1) does not match the Plugin Quarro version (%2).</source>
+        <translation>插件包版本（%1）与插件市场版本（%2）不一致。</translation>
+    </message>
+    <message>
+        <source>The plugin package does not match the selected plugin.</source>
+        <translation>插件包与所选插件不匹配。</translation>
+    </message>
+    <message>
+        <source>The plugin package could not be found.</source>
+        <translation>找不到插件包。</translation>
+    </message>
+    <message>
+        <source>The plugin package is too large.</source>
+        <translation>插件包过大。</translation>
+    </message>
+    <message>
+        <source>The plugin package is invalid.</source>
+        <translation>插件包无效。</translation>
+    </message>
+    <message>
+        <source>The plugin manifest is invalid.</source>
+        <translation>插件清单无效。</translation>
+    </message>
+    <message>
+        <source>The plugin package failed security checks.</source>
+        <translation>插件包未通过安全检查。</translation>
+    </message>
+    <message>
+        <source>Unable to download the plugin. Check your connection and try again.</source>
+        <translation>无法下载插件。请检查网络连接后重试。</translation>
+    </message>
+    <message>
+        <source>Plugin installation failed.</source>
+        <translation>插件安装失败。</translation>
+    </message>
+</context>
+<context>
     <name>Schedule</name>
     <message>
         <source>All Weeks</source>

@@ -11,6 +11,7 @@
 #include "core/notification/notification_service.h"
 #include "core/platform/platform_integration.h"
 #include "core/plugin/plugin_api.h"
+#include "core/plugin/plugin_manager.h"
 #include "core/schedule/class_swap_manager.h"
 #include "core/schedule/class_swap_restore_prompt.h"
 #include "core/schedule/schedule_editor.h"
@@ -161,6 +162,9 @@ void AppCentral::construct()
     // the widget model, the notification manager and the runtime as they are built.
     m_automation_manager = std::make_unique<AutomationManager>(this);
     m_plugin_api = std::make_unique<PluginAPI>(*this);
+    // Plugins are found, loaded and retranslated by the manager; their QML sees what windows see.
+    m_plugin_manager = std::make_unique<PluginManager>(*m_plugin_api, *this);
+    setup_qml_context(&m_plugin_manager->loader().engine());
 
     // 7. Interface components. The restore prompt waits for the widgets' QML. A second process
     // prepares its single-instance dialog now.
@@ -203,6 +207,7 @@ void AppCentral::build_steps()
         {QStringLiteral("update timer stop"), [this] { m_union_update_timer->stop(); }},
         {QStringLiteral("main window release"), [this] { m_widgets_window->release(); }},
         {QStringLiteral("auxiliary window release"), [this] { m_window_manager->release_all(); }},
+        {QStringLiteral("plugin cleanup"), [this] { m_plugin_manager->cleanup(); }},
         // Managed windows leave the theme manager's clean-up to this point, after their release.
         {QStringLiteral("TessUI theme cleanup"), [] { TessUIWindow::theme_manager()->clean_up(); }},
         {QStringLiteral("tray icon cleanup"), [this] { remove_tray_icon(); }},
@@ -329,6 +334,11 @@ void AppCentral::load_themes_and_plugins()
     log::info(QStringLiteral("Loading themes and plugins..."));
     m_theme_manager->load();
     log::info(QStringLiteral("Themes loaded successfully"));
+    // Queued installs and uninstalls change plugin files only here, before anything scans them.
+    m_plugin_manager->set_enabled_plugins(m_configs->get<QStringList>(QStringLiteral("plugins.enabled")));
+    m_plugin_manager->apply_pending_operations();
+    m_plugin_manager->scan();
+    m_plugin_manager->load_plugins();
 }
 
 void AppCentral::report_unsaved_configuration()
@@ -495,6 +505,7 @@ void AppCentral::setup_qml_context(QQmlEngine *engine)
     context->setContextProperty(QStringLiteral("UtilsBackend"), m_utils_backend.get());
     context->setContextProperty(QStringLiteral("ClassSwapManager"), m_class_swap_manager.get());
     context->setContextProperty(QStringLiteral("VLThemeManager"), m_theme_manager.get());
+    context->setContextProperty(QStringLiteral("PluginManager"), m_plugin_manager.get());
 }
 
 void AppCentral::setup_qml_context(TessUIWindow *window)

@@ -33,6 +33,7 @@ namespace velisto {
 class AutomationManager;
 class PathManager;
 class PluginAPI;
+class PluginManager;
 class PlatformIntegration;
 class ClassSwapManager;
 class ClassSwapRestorePrompt;
@@ -149,6 +150,7 @@ public:
     [[nodiscard]] AutomationManager *automation_manager() const { return m_automation_manager.get(); }
     // The one facade handed to every plugin.
     [[nodiscard]] PluginAPI *plugin_api() const { return m_plugin_api.get(); }
+    [[nodiscard]] PluginManager *plugin_manager() const { return m_plugin_manager.get(); }
     [[nodiscard]] WidgetListModel *widgets_model() const { return m_widgets_model.get(); }
     [[nodiscard]] WidgetsWindow *widgets_window() const { return m_widgets_window.get(); }
     // The theme manager as the widgets window follows it.
@@ -248,6 +250,7 @@ private:
     std::unique_ptr<UtilsBackend> m_utils_backend;
     std::unique_ptr<AutomationManager> m_automation_manager;
     std::unique_ptr<PluginAPI> m_plugin_api;
+    std::unique_ptr<PluginManager> m_plugin_manager;
     std::unique_ptr<TrayIcon> m_tray_icon;
     // After the objects its QML uses, so it goes before them.
     std::unique_ptr<WidgetsWindow> m_widgets_window;

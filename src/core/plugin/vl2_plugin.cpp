@@ -55,7 +55,7 @@ VL2Plugin *VL2Plugin::create_from(QQmlComponent &component, PluginAPI *api, QQml
         throw PluginError(errors_text());
     if (!plugin) {
         delete created;
-        throw PluginError(QStringLiteral("The root object of %1 is not a VL2Plugin").arg(component.url().toString()));
+        throw NotAPluginError(QStringLiteral("The root object of %1 is not a VL2Plugin").arg(component.url().toString()));
     }
     return plugin;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/plugin/plugin_error.h"
+
 #include <QList>
 #include <QObject>
 #include <QQmlListProperty>
@@ -15,6 +17,13 @@ class QQmlContext;
 namespace velisto {
 
 class PluginAPI;
+
+// What create_from throws when the entry's root object is no VL2Plugin (the document itself is fine).
+class NotAPluginError : public PluginError
+{
+public:
+    using PluginError::PluginError;
+};
 
 // The base of every plugin, built-in (a C++ subclass) or external (a QML document whose root is a
 // `VL2Plugin` from the module Velisto.SDK). The loader sets PATH and meta right after construction
@@ -46,7 +55,7 @@ public:
 
     // Creates a plugin from a compiled entry document whose root is a VL2Plugin, with `api` set
     // before its bindings run. The caller owns the result. Throws PluginError with the component's
-    // errors when it cannot be created, or when the root is not a VL2Plugin (nothing is left then).
+    // errors when it cannot be created, or NotAPluginError when the root is not a VL2Plugin (nothing is left then).
     [[nodiscard]] static VL2Plugin *create_from(QQmlComponent &component, PluginAPI *api,
                                                 QQmlContext *context = nullptr);
 

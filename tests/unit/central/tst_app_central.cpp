@@ -415,7 +415,7 @@ void TestAppCentral::cleanup_runs_every_step_in_order()
     central.cleanup();
 
     QCOMPARE(ran, (QStringList{"configuration save", "update timer stop", "main window release", "auxiliary window release",
-                             "TessUI theme cleanup", "tray icon cleanup", "single instance lock release"}));
+                             "plugin cleanup", "TessUI theme cleanup", "tray icon cleanup", "single instance lock release"}));
     const qsizetype failure = index_of_message_starting(capture, QStringLiteral("Failed during configuration save: the configuration could not be written"));
     QVERIFY(failure >= 0);
     QVERIFY(index_of_message_starting(capture, QStringLiteral("Clean up.")) > failure);
