@@ -120,19 +120,12 @@ ConfigBaseModel &ConfigManager::section(const QString &name) const
 //    and is not written in this process.
 LoadResult ConfigManager::load_config()
 {
-    const QString file = file_path();
-    LoadResult result = LoadResult::Missing;
+    QString error;
+    const LoadResult result = read_config(&error);
     m_saving_blocked = false;
-    if (QFileInfo::exists(file)) {
-        QString error;
-        const auto text = files::read_all(file, &error);
-        if (text && apply_file(*text, &error)) {
-            result = LoadResult::Loaded;
-        } else {
-            log::warning(QStringLiteral("Load config failed: %1, use default config").arg(error));
-            m_saving_blocked = !keep_aside_invalid_file();
-            result = LoadResult::Rejected;
-        }
+    if (result == LoadResult::Rejected) {
+        log::warning(QStringLiteral("Load config failed: %1, use default config").arg(error));
+        m_saving_blocked = !keep_aside_invalid_file();
     }
     m_loaded = true;
     if (!m_saving_blocked)

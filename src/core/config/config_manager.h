@@ -52,6 +52,9 @@ public:
 
     // Reads, validates and corrects the file, then saves it (see the .cpp for the steps).
     LoadResult load_config();
+    // Steps 1 and 2 of load_config alone, for tools that only read or write single keys: nothing is
+    // written, a rejected file stays where it is (the reason in `error`) and no autosave is armed.
+    LoadResult read_config(QString *error = nullptr);
     // Writes the whole tree; false (and logged) on failure or when saving is blocked. Cancels a
     // pending autosave.
     bool save(bool silent = false);
