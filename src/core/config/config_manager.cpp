@@ -89,9 +89,11 @@ ConfigManager::ConfigManager(const QString &directory, const QString &filename, 
 
 void ConfigManager::schedule_autosave()
 {
-    // Before the load a save would write defaults over the user's file; each change restarts the
-    // wait, so a burst of changes gives one save.
-    if (m_loaded && !m_saving_blocked)
+    // Before the load a save would write defaults over the user's file. The wait runs from the
+    // first change not yet saved: later ones join that save instead of putting it off, so a burst
+    // gives one save and a steady stream of changes (a slider, a plugin writing twice a second)
+    // still reaches the file within the delay.
+    if (m_loaded && !m_saving_blocked && !m_autosave.isActive())
         m_autosave.start();
 }
 
@@ -131,6 +133,20 @@ LoadResult ConfigManager::load_config()
     if (!m_saving_blocked)
         save(false);
     return result;
+}
+
+LoadResult ConfigManager::read_config(QString *error)
+{
+    const QString file = file_path();
+    if (!QFileInfo::exists(file))
+        return LoadResult::Missing;
+    QString reason;
+    const auto text = files::read_all(file, &reason);
+    if (text && apply_file(*text, &reason))
+        return LoadResult::Loaded;
+    if (error)
+        *error = reason;
+    return LoadResult::Rejected;
 }
 
 bool ConfigManager::apply_file(const QByteArray &text, QString *error)

@@ -31,9 +31,9 @@ enum class LoadResult {
 // Listen for changes with configChanged() (argument-less, once per accepted change). A load
 // replaces every value but keeps the node objects, so section references stay valid.
 //
-// After load_config, every accepted change is saved silently once no further change has come for
-// autosave_delay() (coalesced), so a power cut loses at most that last moment; a tree equal to the
-// one last written is not written again.
+// After load_config, every accepted change is saved silently at most autosave_delay() after it
+// (the changes of that moment share one save), so a power cut loses at most that last moment; a
+// tree equal to the one last written is not written again.
 class ConfigManager : public QObject
 {
     Q_OBJECT
