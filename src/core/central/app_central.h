@@ -33,6 +33,7 @@ namespace velisto {
 class PathManager;
 class PlatformIntegration;
 class ClassSwapManager;
+class ConfigTestHook;
 class ClassSwapRestorePrompt;
 class ScheduleEditor;
 class ScheduleManager;
@@ -230,6 +231,8 @@ private:
     std::unique_ptr<TrayIcon> m_tray_icon;
     // Last, so it goes first: its QML uses the objects above.
     std::unique_ptr<WidgetsWindow> m_widgets_window;
+    // Only when the crash tests ask for it (ConfigTestHook::ENVIRONMENT_VARIABLE).
+    std::unique_ptr<ConfigTestHook> m_config_test_hook;
 
     StepList m_init_steps;
     StepList m_cleanup_steps;
