@@ -12,13 +12,19 @@ QString test_lock_name()
 
 CliRun run_cli(const QStringList &arguments, const QStringList &environment, int timeout_ms)
 {
+    return run_program(QStringLiteral(VELISTO_CLI_PATH), arguments, environment, timeout_ms);
+}
+
+CliRun run_program(const QString &program, const QStringList &arguments, const QStringList &environment,
+                   int timeout_ms)
+{
     QProcess process;
     QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
     variables.insert(QStringLiteral("VELISTO_LOCK_NAME"), test_lock_name());
     for (const QString &entry : environment)
         variables.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
     process.setProcessEnvironment(variables);
-    process.start(QStringLiteral(VELISTO_CLI_PATH), arguments);
+    process.start(program, arguments);
     if (!process.waitForFinished(timeout_ms))
         return {};
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),

@@ -19,3 +19,7 @@ struct CliRun
 // `environment` adds or replaces variables given as "NAME=value".
 [[nodiscard]] CliRun run_cli(const QStringList &arguments, const QStringList &environment = {},
                              int timeout_ms = 30000);
+
+// The same for another program (a shell that starts velisto-cli under limits, for example).
+[[nodiscard]] CliRun run_program(const QString &program, const QStringList &arguments,
+                                 const QStringList &environment = {}, int timeout_ms = 30000);

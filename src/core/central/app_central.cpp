@@ -2,6 +2,7 @@
 
 #include "core/automations/automation_manager.h"
 #include "core/central/app_central_window_link.h"
+#include "core/central/config_test_hook.h"
 #include "core/central/widgets_edit_mode.h"
 #include "core/config/config_manager.h"
 #include "core/convertor/schedule_io.h"
@@ -279,6 +280,7 @@ void AppCentral::start_up()
 
     m_state = StartupState::RUNNING;
     Q_EMIT initialized();
+    m_config_test_hook = ConfigTestHook::from_environment(m_widgets_window->engine());
     log::success(QStringLiteral("Initialization completed."));
     schedule_class_swap_restore();
 }

@@ -36,6 +36,7 @@ class PluginAPI;
 class PluginManager;
 class PlatformIntegration;
 class ClassSwapManager;
+class ConfigTestHook;
 class ClassSwapRestorePrompt;
 class ScheduleEditor;
 class ScheduleManager;
@@ -255,6 +256,8 @@ private:
     // After the objects its QML uses, so it goes before them.
     std::unique_ptr<WidgetsWindow> m_widgets_window;
     std::unique_ptr<ThemeRecoveryController> m_theme_recovery;
+    // Only when the crash tests ask for it (ConfigTestHook::ENVIRONMENT_VARIABLE).
+    std::unique_ptr<ConfigTestHook> m_config_test_hook;
 
     StepList m_init_steps;
     StepList m_cleanup_steps;

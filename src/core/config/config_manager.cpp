@@ -89,9 +89,11 @@ ConfigManager::ConfigManager(const QString &directory, const QString &filename, 
 
 void ConfigManager::schedule_autosave()
 {
-    // Before the load a save would write defaults over the user's file; each change restarts the
-    // wait, so a burst of changes gives one save.
-    if (m_loaded && !m_saving_blocked)
+    // Before the load a save would write defaults over the user's file. The wait runs from the
+    // first change not yet saved: later ones join that save instead of putting it off, so a burst
+    // gives one save and a steady stream of changes (a slider, a plugin writing twice a second)
+    // still reaches the file within the delay.
+    if (m_loaded && !m_saving_blocked && !m_autosave.isActive())
         m_autosave.start();
 }
 
@@ -120,24 +122,31 @@ ConfigBaseModel &ConfigManager::section(const QString &name) const
 //    and is not written in this process.
 LoadResult ConfigManager::load_config()
 {
-    const QString file = file_path();
-    LoadResult result = LoadResult::Missing;
+    QString error;
+    const LoadResult result = read_config(&error);
     m_saving_blocked = false;
-    if (QFileInfo::exists(file)) {
-        QString error;
-        const auto text = files::read_all(file, &error);
-        if (text && apply_file(*text, &error)) {
-            result = LoadResult::Loaded;
-        } else {
-            log::warning(QStringLiteral("Load config failed: %1, use default config").arg(error));
-            m_saving_blocked = !keep_aside_invalid_file();
-            result = LoadResult::Rejected;
-        }
+    if (result == LoadResult::Rejected) {
+        log::warning(QStringLiteral("Load config failed: %1, use default config").arg(error));
+        m_saving_blocked = !keep_aside_invalid_file();
     }
     m_loaded = true;
     if (!m_saving_blocked)
         save(false);
     return result;
+}
+
+LoadResult ConfigManager::read_config(QString *error)
+{
+    const QString file = file_path();
+    if (!QFileInfo::exists(file))
+        return LoadResult::Missing;
+    QString reason;
+    const auto text = files::read_all(file, &reason);
+    if (text && apply_file(*text, &reason))
+        return LoadResult::Loaded;
+    if (error)
+        *error = reason;
+    return LoadResult::Rejected;
 }
 
 bool ConfigManager::apply_file(const QByteArray &text, QString *error)

@@ -31,9 +31,9 @@ enum class LoadResult {
 // Listen for changes with configChanged() (argument-less, once per accepted change). A load
 // replaces every value but keeps the node objects, so section references stay valid.
 //
-// After load_config, every accepted change is saved silently once no further change has come for
-// autosave_delay() (coalesced), so a power cut loses at most that last moment; a tree equal to the
-// one last written is not written again.
+// After load_config, every accepted change is saved silently at most autosave_delay() after it
+// (the changes of that moment share one save), so a power cut loses at most that last moment; a
+// tree equal to the one last written is not written again.
 class ConfigManager : public QObject
 {
     Q_OBJECT
@@ -52,6 +52,9 @@ public:
 
     // Reads, validates and corrects the file, then saves it (see the .cpp for the steps).
     LoadResult load_config();
+    // Steps 1 and 2 of load_config alone, for tools that only read or write single keys: nothing is
+    // written, a rejected file stays where it is (the reason in `error`) and no autosave is armed.
+    LoadResult read_config(QString *error = nullptr);
     // Writes the whole tree; false (and logged) on failure or when saving is blocked. Cancels a
     // pending autosave.
     bool save(bool silent = false);

@@ -1,6 +1,8 @@
 #include "core/platform/single_instance_guard.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QVariantMap>
 
 namespace velisto {
@@ -29,6 +31,15 @@ bool SingleInstanceGuard::try_acquire(int timeout_ms)
 {
     // QLockFile does not lock twice: a held lock would time out against itself.
     m_lock_acquired = m_lock.isLocked() || m_lock.tryLock(timeout_ms);
+    // A holder killed between creating the lock file and writing its process id leaves the file
+    // empty, which QLockFile without a stale age counts as held for ever. A live holder writes its
+    // id right after creating the file, so one still unreadable a moment later is stale.
+    if (!m_lock_acquired && m_lock.error() == QLockFile::LockFailedError && get_lock_info().isNull()) {
+        const QDateTime changed = QFileInfo(m_path).lastModified();
+        if (changed.isValid() && qAbs(changed.msecsTo(QDateTime::currentDateTime())) > UNREADABLE_LOCK_AGE_MS
+            && m_lock.removeStaleLockFile())
+            m_lock_acquired = m_lock.tryLock(0);
+    }
     return m_lock_acquired;
 }
 

@@ -8,11 +8,13 @@ namespace velisto {
 
 // The lock that keeps one copy of the program per user account and machine: a lock file in the
 // system's temporary folder, shared by every installation. A lock left behind by a process that no
-// longer runs is taken over.
+// longer runs is taken over, and so is a lock file that has stayed unreadable (its holder killed
+// before it wrote its process id) for UNREADABLE_LOCK_AGE_MS.
 class SingleInstanceGuard
 {
 public:
     static constexpr const char *DEFAULT_LOCK_NAME = "Velisto2.lock";
+    static constexpr qint64 UNREADABLE_LOCK_AGE_MS = 2000;
     // The lock name in force: VELISTO_LOCK_NAME when set (tests and side-by-side runs), otherwise
     // the default. The program and velisto-cli both use it, so the tool sees the program's lock.
     [[nodiscard]] static QString configured_lock_name();

@@ -10,7 +10,6 @@
 
 #include <QDir>
 #include <QSignalSpy>
-#include <QThread>
 #include <QtTest>
 
 #ifdef Q_OS_UNIX
@@ -469,12 +468,7 @@ private Q_SLOTS:
         QCOMPARE(m_root->read(CONFIG_FILE), marker); // loaded, nothing changed: nothing saved
         QVERIFY(m_configs->set(QStringLiteral("preferences.opacity"), 0.5));
         QVERIFY(m_configs->set(QStringLiteral("preferences.opacity"), 0.5)); // equal: no change
-        QCOMPARE(m_root->read(CONFIG_FILE), marker);
-
-        // The first wait has run out unseen; the next change starts it again instead of saving.
-        QThread::msleep(300);
         QVERIFY(m_configs->set(QStringLiteral("schedule.time_offset"), 30));
-        QCoreApplication::processEvents();
         QCOMPARE(m_root->read(CONFIG_FILE), marker);
 
         LogCapture capture;
@@ -488,6 +482,21 @@ private Q_SLOTS:
         m_root->write(CONFIG_FILE, marker);
         QTest::qWait(600);
         QCOMPARE(m_root->read(CONFIG_FILE), marker);
+    }
+
+    // Changes closer together than the delay do not put the save off: while they go on, every
+    // change older than the delay (and a turn of the event loop) is in the file.
+    void autosaveKeepsUpWithSteadyChanges()
+    {
+        m_configs->set_autosave_delay(200);
+        configs_loading({});
+        m_root->write(CONFIG_FILE, "marker");
+        for (int offset = 1; offset <= 8; ++offset) {
+            QVERIFY(m_configs->set(QStringLiteral("schedule.time_offset"), offset));
+            QTest::qWait(100);
+        }
+        const Json saved = read_json(*m_root)["schedule"]["time_offset"];
+        QVERIFY2(saved.is_number_integer() && saved.get<int>() >= 5, saved.dump().c_str());
     }
 
     void noAutosaveBeforeTheLoadAndAfterAnExplicitSave()

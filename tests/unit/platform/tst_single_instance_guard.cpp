@@ -5,6 +5,7 @@
 #include "test_registry.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -63,6 +64,8 @@ private Q_SLOTS:
     void acquire_and_release();
     void second_instance_is_refused();
     void stale_lock_is_taken_over();
+    void unreadable_lock_is_taken_over_once_it_is_old_data();
+    void unreadable_lock_is_taken_over_once_it_is_old();
     void release_before_acquire_does_nothing();
     void platform_integration_reports_second_instance();
     void platform_integration_sets_icon();
@@ -136,6 +139,35 @@ void TestSingleInstanceGuard::stale_lock_is_taken_over()
     QCOMPARE(guard.get_lock_info().toMap().value(QStringLiteral("pid")).toLongLong(), QCoreApplication::applicationPid());
     QVERIFY(dead_pid != QCoreApplication::applicationPid());
     guard.release();
+}
+
+void TestSingleInstanceGuard::unreadable_lock_is_taken_over_once_it_is_old_data()
+{
+    QTest::addColumn<qint64>("age_ms");
+    QTest::addColumn<bool>("taken");
+    QTest::addRow("just created") << qint64(0) << false;
+    QTest::addRow("older than the limit") << SingleInstanceGuard::UNREADABLE_LOCK_AGE_MS + 1000 << true;
+}
+
+// What a holder killed between creating the lock file and writing into it leaves behind. While it
+// is new, its holder may still be writing it.
+void TestSingleInstanceGuard::unreadable_lock_is_taken_over_once_it_is_old()
+{
+    QFETCH(qint64, age_ms);
+    QFETCH(bool, taken);
+    SingleInstanceGuard guard(unique_lock_name());
+    QFile file(guard.lock_path());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addMSecs(-age_ms), QFileDevice::FileModificationTime));
+    file.close();
+
+    QCOMPARE(guard.try_acquire(0), taken);
+    if (taken)
+        QCOMPARE(guard.get_lock_info().toMap().value(QStringLiteral("pid")).toLongLong(), QCoreApplication::applicationPid());
+    else
+        QVERIFY(QFile::remove(guard.lock_path()));
+    guard.release();
+    QVERIFY(!QFile::exists(guard.lock_path()));
 }
 
 void TestSingleInstanceGuard::release_before_acquire_does_nothing()
