@@ -263,6 +263,13 @@
     </message>
 </context>
 <context>
+    <name>Plugins</name>
+    <message>
+        <source>Built-in Widgets</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Schedule</name>
     <message>
         <source>All Weeks</source>
@@ -416,6 +423,29 @@
             <numerusform></numerusform>
             <numerusform></numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Shortcuts</name>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schedules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plugin Quarro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reschedule Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class Swap</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -817,6 +847,10 @@
         <source>Quit</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Today follows the timetable of:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Tutorial</name>
@@ -1158,6 +1192,33 @@
     </message>
     <message>
         <source>This settings page could not be loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Widgets</name>
+    <message>
+        <source>Current Activity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event Countdown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upcoming Activities</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dynamic Notification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

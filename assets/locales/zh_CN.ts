@@ -263,6 +263,13 @@
     </message>
 </context>
 <context>
+    <name>Plugins</name>
+    <message>
+        <source>Built-in Widgets</source>
+        <translation>内置小组件</translation>
+    </message>
+</context>
+<context>
     <name>Schedule</name>
     <message>
         <source>All Weeks</source>
@@ -415,6 +422,29 @@
         <translation>
             <numerusform>%n 分钟</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Shortcuts</name>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Schedules</source>
+        <translation>课程表</translation>
+    </message>
+    <message>
+        <source>Plugin Quarro</source>
+        <translation>插件市场</translation>
+    </message>
+    <message>
+        <source>Reschedule Day</source>
+        <translation>调休</translation>
+    </message>
+    <message>
+        <source>Class Swap</source>
+        <translation>调课</translation>
     </message>
 </context>
 <context>
@@ -816,6 +846,10 @@
         <source>Quit</source>
         <translation>退出</translation>
     </message>
+    <message>
+        <source>Today follows the timetable of:</source>
+        <translation>今天按以下日期的课表上课：</translation>
+    </message>
 </context>
 <context>
     <name>Tutorial</name>
@@ -1158,6 +1192,33 @@
     <message>
         <source>This settings page could not be loaded.</source>
         <translation>无法加载此设置页面。</translation>
+    </message>
+</context>
+<context>
+    <name>Widgets</name>
+    <message>
+        <source>Current Activity</source>
+        <translation>当前活动</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Event Countdown</source>
+        <translation>事件倒计时</translation>
+    </message>
+    <message>
+        <source>Upcoming Activities</source>
+        <translation>即将到来的活动</translation>
+    </message>
+    <message>
+        <source>Dynamic Notification</source>
+        <translation>动态通知</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文本</translation>
     </message>
 </context>
 <context>
