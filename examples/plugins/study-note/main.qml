@@ -31,7 +31,7 @@ VL2Plugin {
         })
     }
 
-    // Shows the note as an in-app notification (level 1: information) and counts the reminders.
+    // Shows the note as an in-app notice (level 1: announcement) and counts the reminders.
     function remind() {
         reminders.push(1, qsTr("Study note"), note)
         settings.set("reminder_count", (settings.values.reminder_count ?? 0) + 1)

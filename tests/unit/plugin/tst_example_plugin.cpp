@@ -3,6 +3,7 @@
 #include "core/plugin/notification_api.h"
 #include "core/plugin/plugin_api.h"
 #include "core/plugin/plugin_backend_bridge.h"
+#include "core/plugin/plugin_id.h"
 #include "core/plugin/ui_api.h"
 #include "core/utils/json_value.h"
 #include "core/utils/json_variant.h"
@@ -94,6 +95,7 @@ void TestExamplePlugin::manifest_is_complete_and_compatible()
     for (const char *field : {"id", "name", "version", "api_version", "entry", "author"})
         QVERIFY2(!meta.value(QLatin1String(field)).toString().trimmed().isEmpty(), field);
     QCOMPARE(meta.value(QStringLiteral("id")).toString(), EXAMPLE_ID);
+    QVERIFY(velisto::plugin::is_valid_plugin_id(EXAMPLE_ID));
     QVERIFY(QFile::exists(QDir(example_folder()).filePath(meta.value(QStringLiteral("entry")).toString())));
     const std::optional<velisto::ReleaseVersion> api_version = velisto::ReleaseVersion::parse(velisto::PLUGIN_API_VERSION);
     QVERIFY(api_version);
