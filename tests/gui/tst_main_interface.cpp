@@ -1031,6 +1031,7 @@ void TstMainInterface::tray_panel_runs_shortcuts()
     QTRY_VERIFY(find_item(panel, QStringLiteral("panelReschedule"))->isVisible());
     QVERIFY(panel->isVisible());
     settle();
+    shoot(QStringLiteral("tray-panel-reschedule"));
     QTest::mouseClick(window(), Qt::LeftButton, {},
                       scene_rect(find_item(panel, QStringLiteral("rescheduleDay5"))).center());
     const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));

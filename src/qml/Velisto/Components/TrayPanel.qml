@@ -134,7 +134,8 @@ Rectangle {
 
                     objectName: "shortcut:" + modelData.id
                     shortcut: modelData
-                    width: (parent.width - 4 * Theme.spacingXS) / 5
+                    // Four a row: room for the longer names of every language.
+                    width: (parent.width - 3 * Theme.spacingXS) / 4
                     onClicked: panel.runShortcut(modelData.id)
                 }
             }
@@ -267,7 +268,7 @@ Rectangle {
                 horizontalAlignment: Text.AlignHCenter
                 elide: Text.ElideRight
                 maximumLineCount: 2
-                wrapMode: Text.WordWrap
+                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                 text: tile.shortcut.name || ""
             }
         }
