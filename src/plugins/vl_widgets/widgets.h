@@ -22,8 +22,9 @@ public:
 
     void on_load() override;
     // Registers the six widget types in catalogue order. Run again after a change of language:
-    // the catalogue keeps a known type and takes only its new name.
-    void register_widgets();
+    // the catalogue keeps a known type and takes only its new name. Invokable by name, so the
+    // plugin manager reaches it through the base class. Throws PluginError without a current plugin.
+    Q_INVOKABLE void register_widgets();
 
 public Q_SLOTS:
     // {hour, minute, second (two-digit strings), year, month, day, weekday (1 Monday .. 7 Sunday)}

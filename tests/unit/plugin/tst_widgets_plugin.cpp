@@ -186,7 +186,8 @@ void TestWidgetsPlugin::language_change_renames_only()
 
     MarkingTranslator translator;
     QCoreApplication::installTranslator(&translator);
-    static_cast<velisto::builtin_widgets::Plugin *>(plugin.get())->register_widgets();
+    // As the plugin manager renews the names: by name, through the base class.
+    QVERIFY(QMetaObject::invokeMethod(plugin.get(), "register_widgets"));
     QCoreApplication::removeTranslator(&translator);
 
     QCOMPARE(definition_field(model, QStringLiteral("id")), BUILTIN_WIDGET_IDS);
