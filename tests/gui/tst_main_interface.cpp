@@ -111,6 +111,7 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     void togglePanel(QPoint position);
+    void trayShortcutRequested(const QString &shortcut_id);
 
 private:
     QObject *m_runtime;
@@ -142,6 +143,38 @@ public:
 public Q_SLOTS:
     void openSettings() { calls << QStringLiteral("openSettings"); }
     void openEditor() { calls << QStringLiteral("openEditor"); }
+};
+
+// The tray shortcut list of the utilities backend: the reschedule-day shortcut asks the panel
+// through the central object and reports itself not handled, as the program's does.
+class FakeUtilsBackend : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariantList shortcuts MEMBER shortcuts NOTIFY shortcutsChanged)
+
+public:
+    explicit FakeUtilsBackend(FakeAppCentral *central)
+        : m_central(central)
+    {
+    }
+    QVariantList shortcuts;
+    QStringList executed;
+
+public Q_SLOTS:
+    bool executeShortcut(const QString &shortcut_id)
+    {
+        executed << shortcut_id;
+        if (shortcut_id != QStringLiteral("com.velisto.reschedule-day"))
+            return true;
+        Q_EMIT m_central->trayShortcutRequested(shortcut_id);
+        return false;
+    }
+
+Q_SIGNALS:
+    void shortcutsChanged();
+
+private:
+    FakeAppCentral *m_central;
 };
 
 // The backend object of the test widgets: counts how often each kind of item was created.
@@ -373,6 +406,7 @@ private Q_SLOTS:
     void edit_mode_opens_settings_page();
     void context_menu_sets_menu_visible();
     void tray_panel_opens_at_pointer_and_closes();
+    void tray_panel_runs_shortcuts();
     void floating_widget_remembers_position();
     void theme_reload_recreates_themed_parts();
     void renders_at_200_percent();
@@ -400,6 +434,7 @@ private:
     std::unique_ptr<FakeAppCentral> m_central;
     FakeThemeManager m_themes;
     FakeWindowManager m_windows;
+    std::unique_ptr<FakeUtilsBackend> m_utils;
     WidgetProbe m_probe;
     std::unique_ptr<FakeWidgetsModel> m_model;
     TestThemeInterceptor m_interceptor;
@@ -418,6 +453,7 @@ void TstMainInterface::initTestCase()
     m_root = std::make_unique<ConfigRoot>(ConfigRoot::Load::No);
     m_central = std::make_unique<FakeAppCentral>(&m_runtime, &m_notification);
     m_model = std::make_unique<FakeWidgetsModel>();
+    m_utils = std::make_unique<FakeUtilsBackend>(m_central.get());
 
     m_runtime.subjects = {QVariantMap{{"id", "math"}, {"name", "Mathematics"}, {"teacher", "Ms. Lin"}},
                           QVariantMap{{"id", "phys"}, {"name", "Physics"}}, QVariantMap{{"id", "chem"}, {"name", "Chemistry"}}};
@@ -453,6 +489,7 @@ void TstMainInterface::initTestCase()
     context->setContextProperty(QStringLiteral("VLThemeManager"), &m_themes);
     context->setContextProperty(QStringLiteral("WindowManager"), &m_windows);
     context->setContextProperty(QStringLiteral("WidgetProbe"), &m_probe);
+    context->setContextProperty(QStringLiteral("UtilsBackend"), m_utils.get());
     TessUIWindow::theme_manager()->setTheme(TessUI::Theme::Light);
     QVERIFY(m_host->load(sourcePath(QStringLiteral("src/qml/MainInterface.qml"))));
     QVERIFY(window());
@@ -972,6 +1009,54 @@ void TstMainInterface::tray_panel_opens_at_pointer_and_closes()
     QVERIFY(!panel->isVisible());
     set("app.debug_mode", false);
     TessUIWindow::theme_manager()->setTheme(TessUI::Theme::Light);
+}
+
+void TstMainInterface::tray_panel_runs_shortcuts()
+{
+    const QString settings_icon =
+        QUrl::fromLocalFile(sourcePath(QStringLiteral("assets/images/icons/vl2_settings.png"))).toString();
+    m_utils->shortcuts = {
+        QVariantMap{{"id", "com.velisto.reschedule-day"}, {"name", "Reschedule Day"},
+                    {"icon", "ic_fluent_calendar_arrow_counterclockwise_20_regular"}, {"iconIsSource", false},
+                    {"owner", "builtin"}},
+        QVariantMap{{"id", "com.velisto.settings"}, {"name", "Settings"}, {"icon", settings_icon},
+                    {"iconIsSource", true}, {"owner", "builtin"}},
+    };
+    Q_EMIT m_utils->shortcutsChanged();
+    QQuickItem *panel = item("trayPanel");
+    Q_EMIT m_central->togglePanel(QPoint(window()->x() + 100, window()->y() + 100));
+    QTRY_VERIFY(panel->isVisible());
+
+    // Tiles in the configured order, each with its icon.
+    QQuickItem *row = find_item(panel, QStringLiteral("panelShortcuts"));
+    QQuickItem *reschedule = find_item(panel, QStringLiteral("shortcut:com.velisto.reschedule-day"));
+    QQuickItem *settings = find_item(panel, QStringLiteral("shortcut:com.velisto.settings"));
+    QVERIFY(row && reschedule && settings);
+    QTRY_VERIFY(scene_rect(reschedule).x() < scene_rect(settings).x());
+    QVERIFY(!find_item(panel, QStringLiteral("panelReschedule"))->isVisible());
+    settle();
+    shoot(QStringLiteral("tray-panel-shortcuts"));
+
+    // Not handled: the panel stays and offers the days of the week for today.
+    QTest::mouseClick(window(), Qt::LeftButton, {}, scene_rect(reschedule).center());
+    QTRY_VERIFY(find_item(panel, QStringLiteral("panelReschedule"))->isVisible());
+    QVERIFY(panel->isVisible());
+    settle();
+    shoot(QStringLiteral("tray-panel-reschedule"));
+    QTest::mouseClick(window(), Qt::LeftButton, {},
+                      scene_rect(find_item(panel, QStringLiteral("rescheduleDay5"))).center());
+    const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    QTRY_COMPARE(m_configs->value(QStringLiteral("schedule.reschedule_day")).value(today.toStdString(), 0), 5);
+    QVERIFY(!find_item(panel, QStringLiteral("panelReschedule"))->isVisible());
+
+    // Handled: the panel closes.
+    settle();
+    QTest::mouseClick(window(), Qt::LeftButton, {}, scene_rect(settings).center());
+    QTRY_VERIFY(!panel->isVisible());
+    QCOMPARE(m_utils->executed, QStringList({"com.velisto.reschedule-day", "com.velisto.settings"}));
+
+    m_utils->shortcuts.clear();
+    Q_EMIT m_utils->shortcutsChanged();
 }
 
 void TstMainInterface::floating_widget_remembers_position()

@@ -11,6 +11,7 @@
 #include "core/notification/notification_manager.h"
 #include "core/notification/notification_service.h"
 #include "core/platform/platform_integration.h"
+#include "core/central/builtin_shortcuts.h"
 #include "core/plugin/plugin_api.h"
 #include "core/plugin/plugin_manager.h"
 #include "core/schedule/class_swap_manager.h"
@@ -157,12 +158,14 @@ void AppCentral::construct()
 
     // 6. Utilities.
     m_app_translator = std::make_unique<AppTranslator>(m_configs.get());
-    m_utils_backend = std::make_unique<UtilsBackend>();
 
     // 6b. Automations, then the plugin facade: its component APIs connect to the configuration,
-    // the widget model, the notification manager and the runtime as they are built.
+    // the widget model, the notification manager and the runtime as they are built. The built-in
+    // tray shortcuts come first in its list; the utilities list them.
     m_automation_manager = std::make_unique<AutomationManager>(this);
     m_plugin_api = std::make_unique<PluginAPI>(*this);
+    register_builtin_shortcuts(*this);
+    m_utils_backend = std::make_unique<UtilsBackend>(&m_plugin_api->ui(), m_configs.get());
     // Plugins are found, loaded and retranslated by the manager; their QML sees what windows see.
     m_plugin_manager = std::make_unique<PluginManager>(*m_plugin_api, *this);
     setup_qml_context(&m_plugin_manager->loader().engine());
@@ -221,7 +224,10 @@ void AppCentral::run()
     m_configs->load_config();
 
     // Every change of language (the first one just below included) retranslates the subsystems.
-    connect(m_app_translator.get(), &AppTranslator::languageChanged, this, [this] { Q_EMIT retranslate(); });
+    connect(m_app_translator.get(), &AppTranslator::languageChanged, this, [this] {
+        retranslate_builtin_shortcuts(m_plugin_api->ui());
+        Q_EMIT retranslate();
+    });
     m_app_translator->setLanguage(m_configs->get<QString>(QStringLiteral("locale.language")));
     if (m_configs->saving_blocked())
         report_unsaved_configuration();

@@ -6,6 +6,8 @@
 #include "core/directories/paths.h"
 #include "core/notification/notification_manager.h"
 #include "core/platform/single_instance_guard.h"
+#include "core/plugin/plugin_api.h"
+#include "core/plugin/ui_api.h"
 #include "core/schedule/class_swap_manager.h"
 #include "core/schedule/schedule_editor.h"
 #include "core/schedule/schedule_manager.h"
@@ -33,6 +35,7 @@
 #include <QQmlEngine>
 #include <QQmlExpression>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
 #include <iostream>
@@ -147,6 +150,7 @@ private Q_SLOTS:
     void construction();
     void run_starts_up_with_file_logging();
     void init_twice_only_warns();
+    void language_change_renames_builtin_shortcuts();
     void init_loads_the_current_schedule();
     void no_logs_keeps_file_logging_off();
     void tutorial_gate();
@@ -257,6 +261,38 @@ void TestAppCentral::init_twice_only_warns()
     QCOMPARE(initialized.count(), 1);
     QCOMPARE(capture.messages(velisto::log::Level::Warning),
              QStringList{QStringLiteral("Ignoring duplicate initialization request in state RUNNING")});
+}
+
+void TestAppCentral::language_change_renames_builtin_shortcuts()
+{
+    // Stands for a catalogue of another language: every shortcut name comes back marked.
+    class ShortcutNamesTranslator : public QTranslator
+    {
+    public:
+        [[nodiscard]] bool isEmpty() const override { return false; }
+        [[nodiscard]] QString translate(const char *context, const char *source, const char *, int) const override
+        {
+            return QByteArrayView(context) == "Shortcuts" ? QStringLiteral("*") + QString::fromUtf8(source) : QString();
+        }
+    };
+    TempRoot root;
+    write_config(root, true);
+    AppCentral central(application(), test_options());
+    velisto::UiAPI &ui = central.plugin_api()->ui();
+    QCOMPARE(ui.shortcuts().constFirst().toMap().value(QStringLiteral("name")).toString(), QStringLiteral("Settings"));
+    central.run();
+
+    ShortcutNamesTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    QSignalSpy retranslated(&central, &AppCentral::retranslate);
+    Q_EMIT central.app_translator()->languageChanged(QStringLiteral("xx_XX"));
+    QCoreApplication::removeTranslator(&translator);
+
+    QCOMPARE(retranslated.count(), 1);
+    QStringList names;
+    for (const QVariant &shortcut : ui.shortcuts())
+        names << shortcut.toMap().value(QStringLiteral("name")).toString();
+    QCOMPARE(names, (QStringList{"*Settings", "*Schedules", "*Plugin Quarro", "*Reschedule Day", "*Class Swap"}));
 }
 
 void TestAppCentral::init_loads_the_current_schedule()

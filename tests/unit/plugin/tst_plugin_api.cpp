@@ -188,9 +188,11 @@ void TestPluginApi::shortcut_ids_are_namespaced()
 {
     PluginFixture fixture;
     UiAPI &ui = fixture.api().ui();
-    const QString builtin = ui.register_shortcut(QStringLiteral("com.velisto.settings"), QStringLiteral("Settings"),
+    // The program's five come first.
+    QCOMPARE(ui.shortcuts().size(), 5);
+    const QString builtin = ui.register_shortcut(QStringLiteral("com.velisto.extra"), QStringLiteral("Extra"),
                                                  QStringLiteral("ic_fluent_settings_20_regular"), [] { return QVariant(); });
-    QCOMPARE(builtin, QStringLiteral("com.velisto.settings"));
+    QCOMPARE(builtin, QStringLiteral("com.velisto.extra"));
 
     auto plugin = fixture.plugin(DEMO_META, fixture.root.path());
     plugin->on_load();
@@ -200,9 +202,9 @@ void TestPluginApi::shortcut_ids_are_namespaced()
     QCOMPARE(id, QStringLiteral("demo.open"));
     QCOMPARE(changed.count(), 1);
     const QVariantList shortcuts = ui.shortcuts();
-    QCOMPARE(shortcuts.size(), 2);
-    QCOMPARE(shortcuts.at(0).toMap().value(QStringLiteral("owner")).toString(), QStringLiteral("builtin"));
-    const QVariantMap payload = shortcuts.at(1).toMap();
+    QCOMPARE(shortcuts.size(), 7);
+    QCOMPARE(shortcuts.at(5).toMap().value(QStringLiteral("owner")).toString(), QStringLiteral("builtin"));
+    const QVariantMap payload = shortcuts.at(6).toMap();
     QCOMPARE(payload.keys(), (QStringList{"icon", "iconIsSource", "id", "name", "owner"}));
     QCOMPARE(payload.value(QStringLiteral("id")).toString(), QStringLiteral("demo.open"));
     QCOMPARE(payload.value(QStringLiteral("owner")).toString(), QStringLiteral("demo"));
@@ -230,7 +232,7 @@ void TestPluginApi::shortcut_registration_failures()
     plugin->set_meta({{QStringLiteral("name"), QStringLiteral("Demo")}});
     QCOMPARE(error_of([&] { ui.register_shortcut(QStringLiteral("b"), QStringLiteral("B"), QStringLiteral("x"), nothing); }),
              QStringLiteral("Plugin initialization failed, missing meta.id"));
-    QVERIFY(ui.shortcuts().isEmpty());
+    QCOMPARE(ui.shortcuts().size(), 5); // the program's own only
 }
 
 void TestPluginApi::icon_normalisation_data()
@@ -319,7 +321,7 @@ void TestPluginApi::shortcut_names_and_removal()
     PluginFixture fixture;
     UiAPI &ui = fixture.api().ui();
     const auto nothing = [] { return QVariant(); };
-    ui.register_shortcut(QStringLiteral("com.velisto.settings"), QStringLiteral("Settings"), QStringLiteral("x"), nothing);
+    // com.velisto.settings is the program's own.
     auto plugin = fixture.plugin(DEMO_META, fixture.root.path());
     plugin->on_load();
     ui.register_shortcut(QStringLiteral("a"), QStringLiteral("A"), QStringLiteral("x"), nothing);
@@ -335,7 +337,7 @@ void TestPluginApi::shortcut_names_and_removal()
 
     ui.unregister_plugin_shortcuts(QStringLiteral("demo"));
     QCOMPARE(changed.count(), 2);
-    QCOMPARE(ui.shortcuts().size(), 1);
+    QCOMPARE(ui.shortcuts().size(), 5);
     QVERIFY(!ui.invoke_shortcut(QStringLiteral("demo.a")));
     ui.unregister_plugin_shortcuts(QStringLiteral("demo"));
     QCOMPARE(changed.count(), 2);

@@ -1,6 +1,8 @@
 #include "core/utils/services/utils_backend.h"
 
+#include "core/config/config_manager.h"
 #include "core/directories/paths.h"
+#include "core/plugin/ui_api.h"
 #include "core/utils/exception_text.h"
 #include "core/utils/logger.h"
 #include "core/utils/services/log_filter_proxy_model.h"
@@ -12,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
 #include <mutex>
 
@@ -48,8 +51,10 @@ private:
     UtilsBackend *m_owner;
 };
 
-UtilsBackend::UtilsBackend(QObject *parent)
+UtilsBackend::UtilsBackend(UiAPI *ui, config::ConfigManager *configs, QObject *parent)
     : QObject(parent)
+    , m_ui(ui)
+    , m_configs(configs)
     , m_log_model(new LogListModel(this))
     , m_log_proxy(new LogFilterProxyModel(this))
     , m_sink(std::make_shared<Sink>(this))
@@ -58,6 +63,11 @@ UtilsBackend::UtilsBackend(QObject *parent)
     m_log_proxy->setSourceModel(m_log_model);
     connect(this, &UtilsBackend::logEntryReceived, m_log_model, &LogListModel::append, Qt::QueuedConnection);
     log::add_sink(m_sink);
+    if (m_ui)
+        connect(m_ui, &UiAPI::shortcutsChanged, this, &UtilsBackend::shortcutsChanged);
+    // Any change of the configuration may have reordered or hidden shortcuts.
+    if (m_configs)
+        connect(m_configs, &config::ConfigManager::configChanged, this, &UtilsBackend::shortcutsChanged);
 }
 
 UtilsBackend::~UtilsBackend()
@@ -69,6 +79,46 @@ UtilsBackend::~UtilsBackend()
 QObject *UtilsBackend::logs() const
 {
     return m_log_proxy;
+}
+
+QStringList UtilsBackend::shown_shortcut_ids() const
+{
+    return m_configs ? m_configs->get<QStringList>(QStringLiteral("preferences.shortcuts")) : QStringList();
+}
+
+QVariantList UtilsBackend::shortcuts() const
+{
+    const QVariantList registered = allShortcuts();
+    QVariantList shown;
+    for (const QString &id : shown_shortcut_ids()) {
+        const auto found = std::find_if(registered.cbegin(), registered.cend(), [&id](const QVariant &shortcut) {
+            return shortcut.toMap().value(QStringLiteral("id")).toString() == id;
+        });
+        if (found != registered.cend())
+            shown.append(*found);
+    }
+    return shown;
+}
+
+QVariantList UtilsBackend::availableShortcuts() const
+{
+    const QStringList shown = shown_shortcut_ids();
+    QVariantList available;
+    for (const QVariant &shortcut : allShortcuts()) {
+        if (!shown.contains(shortcut.toMap().value(QStringLiteral("id")).toString()))
+            available.append(shortcut);
+    }
+    return available;
+}
+
+QVariantList UtilsBackend::allShortcuts() const
+{
+    return m_ui ? m_ui->shortcuts() : QVariantList();
+}
+
+bool UtilsBackend::executeShortcut(const QString &shortcut_id)
+{
+    return m_ui && m_ui->invoke_shortcut(shortcut_id);
 }
 
 QList<LogEntry> UtilsBackend::get_log_snapshot(int limit) const
