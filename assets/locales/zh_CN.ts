@@ -1,1451 +1,1451 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en_US">
-    <context>
-        <name>AppCentral</name>
-        <message>
-            <source>Settings not loaded</source>
-            <translation>设置未能加载</translation>
-        </message>
-        <message>
-            <source>%1 could not be read and could not be set aside. Velisto runs on the default settings and leaves the file as it is: changes are not saved.</source>
-            <translation>无法读取 %1，也无法将其另存备份。Velisto 正以默认设置运行，并保持该文件原样：所做的更改不会被保存。</translation>
-        </message>
-    </context>
-    <context>
-        <name>CheckSingleInstanceDialog</name>
-        <message>
-            <source>Velisto is already running</source>
-            <translation>Velisto 已在运行</translation>
-        </message>
-        <message>
-            <source>Another copy of Velisto is open, probably in the system tray. Two copies at once can overwrite each other's schedule and settings.</source>
-            <translation>另一个 Velisto 已经打开，可能在系统托盘中。同时运行两个会互相覆盖课程表和设置。</translation>
-        </message>
-        <message>
-            <source>Start anyway</source>
-            <translation>仍然启动</translation>
-        </message>
-        <message>
-            <source>Quit</source>
-            <translation>退出</translation>
-        </message>
-    </context>
-    <context>
-        <name>ClassSwapRestoreDialog</name>
-        <message>
-            <source>Class swaps today</source>
-            <translation>今日调课</translation>
-        </message>
-        <message>
-            <source>Keep today's class swaps?</source>
-            <translation>保留今天的调课吗？</translation>
-        </message>
-        <message>
-            <source>Classes were swapped for today before Velisto last closed. Keep the swaps, or discard them and follow the regular timetable again.</source>
-            <translation>Velisto 上次关闭前为今天调换了课程。可以保留这些调课，或放弃它们并恢复常规课表。</translation>
-        </message>
-        <message>
-            <source>The schedule editor stays closed while today has swaps.</source>
-            <translation>今天有调课时无法打开课程表编辑器。</translation>
-        </message>
-        <message>
-            <source>Discard swaps</source>
-            <translation>放弃调课</translation>
-        </message>
-        <message>
-            <source>Keep swaps</source>
-            <translation>保留调课</translation>
-        </message>
-    </context>
-    <context>
-        <name>EmptyHint</name>
-        <message>
-            <source>No widgets. Add widgets</source>
-            <translation>没有小组件。添加小组件</translation>
-        </message>
-        <message>
-            <source>No widgets</source>
-            <translation>没有小组件</translation>
-        </message>
-        <message>
-            <source>Click to add some</source>
-            <translation>点击添加</translation>
-        </message>
-    </context>
-    <context>
-        <name>ExportScheduleDialog</name>
-        <message>
-            <source>Export Schedule</source>
-            <translation>导出课表</translation>
-        </message>
-        <message>
-            <source>Velisto 2 JSON Files (*.json)</source>
-            <translation>Velisto 2 JSON 文件 (*.json)</translation>
-        </message>
-        <message>
-            <source>CSES Format (*.yaml *.yml)</source>
-            <translation>CSES 格式 (*.yaml *.yml)</translation>
-        </message>
-    </context>
-    <context>
-        <name>ImportScheduleDialog</name>
-        <message>
-            <source>Import Schedule</source>
-            <translation>导入课表</translation>
-        </message>
-        <message>
-            <source>Velisto 2 JSON Files (*.json)</source>
-            <translation>Velisto 2 JSON 文件 (*.json)</translation>
-        </message>
-        <message>
-            <source>Import CSES Schedule</source>
-            <translation>导入 CSES 课程表</translation>
-        </message>
-        <message>
-            <source>CSES YAML Files (*.yaml *.yml)</source>
-            <translation>CSES YAML 文件 (*.yaml *.yml)</translation>
-        </message>
-        <message>
-            <source>Import Velisto 1 Schedule</source>
-            <translation>导入 Velisto 1 课程表</translation>
-        </message>
-        <message>
-            <source>Velisto 1 JSON Files (*.json)</source>
-            <translation>Velisto 1 JSON 文件 (*.json)</translation>
-        </message>
-    </context>
-    <context>
-        <name>MainInterface</name>
-        <message>
-            <source>Velisto widgets</source>
-            <translation>Velisto 小组件</translation>
-        </message>
-        <message>
-            <source>Show widgets</source>
-            <translation>显示小组件</translation>
-        </message>
-    </context>
-    <context>
-        <name>MainWindow</name>
-        <message>
-            <source>Velisto Debugger</source>
-            <translation>Velisto 调试器</translation>
-        </message>
-        <message>
-            <source>Runtime</source>
-            <translation>运行状态</translation>
-        </message>
-        <message>
-            <source>The schedule runtime starts after start-up has finished.</source>
-            <translation>启动完成后课程表运行时才会开始。</translation>
-        </message>
-        <message>
-            <source>Time</source>
-            <translation>时间</translation>
-        </message>
-        <message>
-            <source>Status</source>
-            <translation>状态</translation>
-        </message>
-        <message>
-            <source>Current entry</source>
-            <translation>当前项目</translation>
-        </message>
-        <message>
-            <source>Progress</source>
-            <translation>进度</translation>
-        </message>
-        <message>
-            <source>Remaining</source>
-            <translation>剩余</translation>
-        </message>
-        <message>
-            <source>Week / week of cycle</source>
-            <translation>周次 / 循环内周次</translation>
-        </message>
-        <message>
-            <source>Day of week</source>
-            <translation>星期</translation>
-        </message>
-        <message>
-            <source>Time offset (s)</source>
-            <translation>时间偏移（秒）</translation>
-        </message>
-        <message>
-            <source>Entries today</source>
-            <translation>今日项目数</translation>
-        </message>
-        <message>
-            <source>Next entries</source>
-            <translation>接下来</translation>
-        </message>
-        <message>
-            <source>Restart required</source>
-            <translation>需要重启</translation>
-        </message>
-        <message>
-            <source>Yes</source>
-            <translation>是</translation>
-        </message>
-        <message>
-            <source>No</source>
-            <translation>否</translation>
-        </message>
-        <message>
-            <source>Language</source>
-            <translation>语言</translation>
-        </message>
-        <message>
-            <source>Log</source>
-            <translation>日志</translation>
-        </message>
-        <message>
-            <source>Filter</source>
-            <translation>筛选</translation>
-        </message>
-        <message>
-            <source>All levels</source>
-            <translation>所有级别</translation>
-        </message>
-        <message>
-            <source>No log view</source>
-            <translation>无日志视图</translation>
-        </message>
-        <message>
-            <source>The utilities backend is not running, so log lines cannot be shown here. They are still written to the log files.</source>
-            <translation>工具后端未运行，无法在此显示日志。日志仍会写入日志文件。</translation>
-        </message>
-    </context>
-    <context>
-        <name>NotificationCard</name>
-        <message>
-            <source>Close notification</source>
-            <translation>关闭通知</translation>
-        </message>
-    </context>
-    <context>
-        <name>NotificationProviders</name>
-        <message>
-            <source>Class Notifications</source>
-            <translation>上课提醒</translation>
-        </message>
-        <message>
-            <source>Activity Notifications</source>
-            <translation>活动提醒</translation>
-        </message>
-        <message>
-            <source>Break Notifications</source>
-            <translation>课间提醒</translation>
-        </message>
-        <message>
-            <source>Free Time Notifications</source>
-            <translation>自由时间提醒</translation>
-        </message>
-        <message>
-            <source>Preparation Bell</source>
-            <translation>预备铃</translation>
-        </message>
-        <message>
-            <source>Schedule Files</source>
-            <translation>课程表文件</translation>
-        </message>
-    </context>
-    <context>
-        <name>NotificationService</name>
-        <message>
-            <source>Select Notification Sound</source>
-            <translation>选择通知提示音</translation>
-        </message>
-        <message>
-            <source>Audio Files (*.wav *.mp3 *.ogg)</source>
-            <translation>音频文件 (*.wav *.mp3 *.ogg)</translation>
-        </message>
-    </context>
-    <context>
-        <name>PluginManager</name>
-        <message>
-            <source>Incompatible</source>
-            <translation>不兼容</translation>
-        </message>
-        <message>
-            <source>%1 incompatible plugin(s) have been loaded, which may cause unknown issues.</source>
-            <translation>已加载 %1 个不兼容的插件，可能导致未知问题。</translation>
-        </message>
-        <message>
-            <source>Plugin changes not applied</source>
-            <translation>插件更改未应用</translation>
-        </message>
-        <message>
-            <source>Import Plugin</source>
-            <translation>导入插件</translation>
-        </message>
-    </context>
-    <context>
-        <name>PluginQuarro</name>
-        <message>
-            <source>The package version (%1) does not match the Plugin Quarro version (%2).</source>
-            <translation>插件包版本（%1）与插件市场版本（%2）不一致。</translation>
-        </message>
-        <message>
-            <source>The plugin package does not match the selected plugin.</source>
-            <translation>插件包与所选插件不匹配。</translation>
-        </message>
-        <message>
-            <source>The plugin package could not be found.</source>
-            <translation>找不到插件包。</translation>
-        </message>
-        <message>
-            <source>The plugin package is too large.</source>
-            <translation>插件包过大。</translation>
-        </message>
-        <message>
-            <source>The plugin package is invalid.</source>
-            <translation>插件包无效。</translation>
-        </message>
-        <message>
-            <source>The plugin manifest is invalid.</source>
-            <translation>插件清单无效。</translation>
-        </message>
-        <message>
-            <source>The plugin package failed security checks.</source>
-            <translation>插件包未通过安全检查。</translation>
-        </message>
-        <message>
-            <source>Unable to download the plugin. Check your connection and try again.</source>
-            <translation>无法下载插件。请检查网络连接后重试。</translation>
-        </message>
-        <message>
-            <source>Plugin installation failed.</source>
-            <translation>插件安装失败。</translation>
-        </message>
-    </context>
-    <context>
-        <name>Plugins</name>
-        <message>
-            <source>Built-in Widgets</source>
-            <translation>内置小组件</translation>
-        </message>
-    </context>
-    <context>
-        <name>Schedule</name>
-        <message>
-            <source>All Weeks</source>
-            <translation>全部周</translation>
-        </message>
-        <message>
-            <source>Odd Weeks</source>
-            <translation>单周</translation>
-        </message>
-        <message>
-            <source>Even Weeks</source>
-            <translation>双周</translation>
-        </message>
-    </context>
-    <context>
-        <name>ScheduleConverter</name>
-        <message>
-            <source>Class</source>
-            <translation>课程</translation>
-        </message>
-    </context>
-    <context>
-        <name>ScheduleFormat</name>
-        <message>
-            <source>Class</source>
-            <translation>上课</translation>
-        </message>
-        <message>
-            <source>Break</source>
-            <translation>课间</translation>
-        </message>
-        <message>
-            <source>Activity</source>
-            <translation>活动</translation>
-        </message>
-        <message>
-            <source>Get ready</source>
-            <translation>预备</translation>
-        </message>
-        <message>
-            <source>Free time</source>
-            <translation>自由时间</translation>
-        </message>
-        <message>
-            <source>%1 min</source>
-            <translation>%1 分钟</translation>
-        </message>
-    </context>
-    <context>
-        <name>ScheduleGlance</name>
-        <message>
-            <source>Nothing scheduled today</source>
-            <translation>今天没有安排</translation>
-        </message>
-    </context>
-    <context>
-        <name>ScheduleManager</name>
-        <message>
-            <source>Schedule file left untouched</source>
-            <translation>课程表文件未被改动</translation>
-        </message>
-        <message>
-            <source>"%1" could not be read, and no backup copy of it could be made, so it was left as it is. An empty schedule is in use and will not be saved over it.</source>
-            <translation>无法读取“%1”，也无法为它创建备份，因此保留原样未作改动。当前使用的是一个空课程表，它不会覆盖该文件。</translation>
-        </message>
-    </context>
-    <context>
-        <name>ScheduleRuntime</name>
-        <message>
-            <source>Coming up: %1</source>
-            <translation>即将开始：%1</translation>
-        </message>
-        <message>
-            <source>Next: %1</source>
-            <translation>接下来：%1</translation>
-        </message>
-        <message>
-            <source>Coming up: %1 at %2</source>
-            <translation>即将开始：%1（在%2）</translation>
-        </message>
-        <message>
-            <source>Next: %1 at %2</source>
-            <translation>接下来：%1（在%2）</translation>
-        </message>
-        <message>
-            <source>Coming up: %1 (Off-site)</source>
-            <translation>即将开始：%1（不在本教室）</translation>
-        </message>
-        <message>
-            <source>Next: %1 (Off-site)</source>
-            <translation>接下来：%1（不在本教室）</translation>
-        </message>
-        <message>
-            <source>Class Started</source>
-            <translation>上课了</translation>
-        </message>
-        <message>
-            <source>Activity Started</source>
-            <translation>活动开始了</translation>
-        </message>
-        <message>
-            <source>Intermission</source>
-            <translation>课间休息</translation>
-        </message>
-        <message>
-            <source>Enjoy your break</source>
-            <translation>好好休息一下吧</translation>
-        </message>
-        <message>
-            <source>Recess</source>
-            <translation>下课了</translation>
-        </message>
-        <message>
-            <source>Free Time</source>
-            <translation>自由时间</translation>
-        </message>
-        <message>
-            <source>Preparation Bell</source>
-            <translation>预备铃</translation>
-        </message>
-    </context>
-    <context>
-        <name>ScheduleStatus</name>
-        <message>
-            <source>Next %1 at %2</source>
-            <translation>下一节 %1，%2 开始</translation>
-        </message>
-        <message>
-            <source>Class</source>
-            <translation>课程</translation>
-        </message>
-        <message>
-            <source>Break</source>
-            <translation>课间</translation>
-        </message>
-        <message>
-            <source>Activity</source>
-            <translation>活动</translation>
-        </message>
-        <message>
-            <source>Get ready</source>
-            <translation>预备</translation>
-        </message>
-        <message>
-            <source>Free time</source>
-            <translation>自由时间</translation>
-        </message>
-        <message numerus="yes">
-            <source>%n min</source>
-            <translation>
-                <numerusform>%n 分钟</numerusform>
-            </translation>
-        </message>
-    </context>
-    <context>
-        <name>Shortcuts</name>
-        <message>
-            <source>Settings</source>
-            <translation>设置</translation>
-        </message>
-        <message>
-            <source>Schedules</source>
-            <translation>课程表</translation>
-        </message>
-        <message>
-            <source>Plugin Quarro</source>
-            <translation>插件市场</translation>
-        </message>
-        <message>
-            <source>Reschedule Day</source>
-            <translation>调休</translation>
-        </message>
-        <message>
-            <source>Class Swap</source>
-            <translation>调课</translation>
-        </message>
-    </context>
-    <context>
-        <name>Subjects</name>
-        <message>
-            <source>Chinese</source>
-            <translation>语文</translation>
-        </message>
-        <message>
-            <source>Mathematics</source>
-            <translation>数学</translation>
-        </message>
-        <message>
-            <source>English</source>
-            <translation>英语</translation>
-        </message>
-        <message>
-            <source>Politics</source>
-            <translation>政治</translation>
-        </message>
-        <message>
-            <source>History</source>
-            <translation>历史</translation>
-        </message>
-        <message>
-            <source>Physics</source>
-            <translation>物理</translation>
-        </message>
-        <message>
-            <source>Chemistry</source>
-            <translation>化学</translation>
-        </message>
-        <message>
-            <source>Biology</source>
-            <translation>生物</translation>
-        </message>
-        <message>
-            <source>Geography</source>
-            <translation>地理</translation>
-        </message>
-        <message>
-            <source>Music</source>
-            <translation>音乐</translation>
-        </message>
-        <message>
-            <source>Art</source>
-            <translation>美术</translation>
-        </message>
-        <message>
-            <source>Psychology</source>
-            <translation>心理</translation>
-        </message>
-        <message>
-            <source>Physical Education</source>
-            <translation>体育</translation>
-        </message>
-        <message>
-            <source>Information Technology</source>
-            <translation>信息技术</translation>
-        </message>
-        <message>
-            <source>General Technology</source>
-            <translation>通用技术</translation>
-        </message>
-        <message>
-            <source>Elective</source>
-            <translation>选修</translation>
-        </message>
-        <message>
-            <source>Self Study</source>
-            <translation>自习</translation>
-        </message>
-        <message>
-            <source>Club</source>
-            <translation>社团</translation>
-        </message>
-        <message>
-            <source>Class Meeting</source>
-            <translation>班会</translation>
-        </message>
-        <message>
-            <source>Weekly Test</source>
-            <translation>周测</translation>
-        </message>
-        <message>
-            <source>Economics</source>
-            <translation>经济</translation>
-        </message>
-        <message>
-            <source>Philosophy</source>
-            <translation>哲学</translation>
-        </message>
-        <message>
-            <source>Computer Science</source>
-            <translation>计算机</translation>
-        </message>
-    </context>
-    <context>
-        <name>SubjectsSimplified</name>
-        <message>
-            <source>CHN</source>
-            <translation>语文</translation>
-        </message>
-        <message>
-            <source>Math</source>
-            <translation>数学</translation>
-        </message>
-        <message>
-            <source>Eng</source>
-            <translation>英语</translation>
-        </message>
-        <message>
-            <source>Civics</source>
-            <translation>政治</translation>
-        </message>
-        <message>
-            <source>Hist</source>
-            <translation>历史</translation>
-        </message>
-        <message>
-            <source>Phys</source>
-            <translation>物理</translation>
-        </message>
-        <message>
-            <source>Chem</source>
-            <translation>化学</translation>
-        </message>
-        <message>
-            <source>Bio</source>
-            <translation>生物</translation>
-        </message>
-        <message>
-            <source>Geo</source>
-            <translation>地理</translation>
-        </message>
-        <message>
-            <source>Mus</source>
-            <translation>音乐</translation>
-        </message>
-        <message>
-            <source>Art</source>
-            <translation>美术</translation>
-        </message>
-        <message>
-            <source>Psy</source>
-            <translation>心理</translation>
-        </message>
-        <message>
-            <source>PE</source>
-            <translation>体育</translation>
-        </message>
-        <message>
-            <source>IT</source>
-            <translation>信息</translation>
-        </message>
-        <message>
-            <source>GenTech</source>
-            <translation>通用</translation>
-        </message>
-        <message>
-            <source>Elective</source>
-            <translation>选修</translation>
-        </message>
-        <message>
-            <source>Study</source>
-            <translation>自习</translation>
-        </message>
-        <message>
-            <source>Club</source>
-            <translation>社团</translation>
-        </message>
-        <message>
-            <source>Meeting</source>
-            <translation>班会</translation>
-        </message>
-        <message>
-            <source>Test</source>
-            <translation>测验</translation>
-        </message>
-        <message>
-            <source>ClassMtg</source>
-            <translation>班会</translation>
-        </message>
-        <message>
-            <source>Weekly</source>
-            <translation>周测</translation>
-        </message>
-        <message>
-            <source>Econ</source>
-            <translation>经济</translation>
-        </message>
-        <message>
-            <source>Philos</source>
-            <translation>哲学</translation>
-        </message>
-        <message>
-            <source>CS</source>
-            <translation>计算机</translation>
-        </message>
-    </context>
-    <context>
-        <name>Text</name>
-        <message>
-            <source>Empty text widget</source>
-            <translation>空白文本组件</translation>
-        </message>
-        <message>
-            <source>Add your text in the widget's settings</source>
-            <translation>在组件设置中添加文本</translation>
-        </message>
-        <message>
-            <source>Text</source>
-            <translation>文本</translation>
-        </message>
-        <message>
-            <source>Shown on the desktop</source>
-            <translation>显示在桌面上</translation>
-        </message>
-        <message>
-            <source>Greatest width</source>
-            <translation>最大宽度</translation>
-        </message>
-        <message>
-            <source>In pixels at 100 % scale; longer text scrolls or is cut short</source>
-            <translation>以 100% 缩放下的像素计；更长的文本会滚动或被截断</translation>
-        </message>
-        <message>
-            <source>Scroll long text</source>
-            <translation>滚动长文本</translation>
-        </message>
-        <message>
-            <source>Text wider than the widget moves slowly to its end and back</source>
-            <translation>超出组件宽度的文本会缓慢滚动到末尾再返回</translation>
-        </message>
-    </context>
-    <context>
-        <name>Theme</name>
-        <message>
-            <source>Default</source>
-            <translation>默认</translation>
-        </message>
-        <message>
-            <source>Velisto Builtin Default Theme</source>
-            <translation>Velisto 内置默认主题</translation>
-        </message>
-        <message>
-            <source>Velisto 1</source>
-            <translation>Velisto 1</translation>
-        </message>
-        <message>
-            <source>Velisto 1 Classic Theme</source>
-            <translation>Velisto 1 经典主题</translation>
-        </message>
-        <message>
-            <source>Windows 10</source>
-            <translation>Windows 10</translation>
-        </message>
-        <message>
-            <source>Windows 10 Fluent 1 Style Theme</source>
-            <translation>Windows 10 Fluent 1 风格主题</translation>
-        </message>
-        <message>
-            <source>Material You</source>
-            <translation>Material You</translation>
-        </message>
-        <message>
-            <source>Material You 3 Style Theme</source>
-            <translation>Material You 3 风格主题</translation>
-        </message>
-    </context>
-    <context>
-        <name>ThemeLoadErrorDialog</name>
-        <message>
-            <source>Theme error</source>
-            <translation>主题错误</translation>
-        </message>
-        <message>
-            <source>The theme could not be loaded</source>
-            <translation>无法加载主题</translation>
-        </message>
-        <message>
-            <source>The theme “%1” has an error and could not be shown.</source>
-            <translation>主题“%1”有错误，无法显示。</translation>
-        </message>
-        <message>
-            <source>A theme has an error and could not be shown.</source>
-            <translation>某个主题有错误，无法显示。</translation>
-        </message>
-        <message>
-            <source>Default theme restored</source>
-            <translation>已恢复默认主题</translation>
-        </message>
-        <message>
-            <source>Not restored</source>
-            <translation>未能恢复</translation>
-        </message>
-        <message>
-            <source>Velisto switched back to its default theme.</source>
-            <translation>Velisto 已切换回默认主题。</translation>
-        </message>
-        <message>
-            <source>The default theme could not be put back. Choose another theme in Settings or reinstall this one.</source>
-            <translation>无法恢复默认主题。请在设置中选择其他主题，或重新安装此主题。</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>确定</translation>
-        </message>
-    </context>
-    <context>
-        <name>ThemeManager</name>
-        <message>
-            <source>Theme archive does not exist: %1</source>
-            <translation>主题包不存在：%1</translation>
-        </message>
-        <message>
-            <source>Theme archive is too large.</source>
-            <translation>主题包过大。</translation>
-        </message>
-        <message>
-            <source>Theme archive is not a valid ZIP file: %1</source>
-            <translation>主题包不是有效的 ZIP 文件：%1</translation>
-        </message>
-        <message>
-            <source>Theme archive contains too many files.</source>
-            <translation>主题包包含的文件过多。</translation>
-        </message>
-        <message>
-            <source>Extracted theme is too large.</source>
-            <translation>解压后的主题过大。</translation>
-        </message>
-        <message>
-            <source>Theme archive has an unsafe compression ratio.</source>
-            <translation>主题包的压缩率不安全。</translation>
-        </message>
-        <message>
-            <source>Theme archive could not be read: %1</source>
-            <translation>无法读取主题包：%1</translation>
-        </message>
-        <message>
-            <source>Theme archive has no usable file name: %1</source>
-            <translation>主题包的文件名不可用：%1</translation>
-        </message>
-        <message>
-            <source>Cannot remove the theme folder %1</source>
-            <translation>无法删除主题文件夹 %1</translation>
-        </message>
-        <message>
-            <source>Theme archive could not be extracted: %1</source>
-            <translation>无法解压主题包：%1</translation>
-        </message>
-    </context>
-    <context>
-        <name>Time</name>
-        <message>
-            <source>%1, %2/%3</source>
-            <translation>%2月%3日 %1</translation>
-        </message>
-        <message>
-            <source>%1 · Week %2</source>
-            <translation>%1 · 第 %2 周</translation>
-        </message>
-        <message>
-            <source>Time: %1</source>
-            <translation>时间：%1</translation>
-        </message>
-    </context>
-    <context>
-        <name>TrayPanel</name>
-        <message>
-            <source>Velisto panel</source>
-            <translation>Velisto 面板</translation>
-        </message>
-        <message>
-            <source>%1 · %2</source>
-            <translation>%1 · %2</translation>
-        </message>
-        <message>
-            <source>Edit widgets</source>
-            <translation>编辑小组件</translation>
-        </message>
-        <message>
-            <source>Show widgets</source>
-            <translation>显示小组件</translation>
-        </message>
-        <message>
-            <source>Hide widgets</source>
-            <translation>隐藏小组件</translation>
-        </message>
-        <message>
-            <source>Debugger</source>
-            <translation>调试器</translation>
-        </message>
-        <message>
-            <source>Restart</source>
-            <translation>重新启动</translation>
-        </message>
-        <message>
-            <source>Quit</source>
-            <translation>退出</translation>
-        </message>
-        <message>
-            <source>Today follows the timetable of:</source>
-            <translation>今天按以下日期的课表上课：</translation>
-        </message>
-    </context>
-    <context>
-        <name>Tutorial</name>
-        <message>
-            <source>Welcome</source>
-            <translation>欢迎</translation>
-        </message>
-        <message>
-            <source>Schedule</source>
-            <translation>课程表</translation>
-        </message>
-        <message>
-            <source>Widgets</source>
-            <translation>组件</translation>
-        </message>
-        <message>
-            <source>Plugins</source>
-            <translation>插件</translation>
-        </message>
-        <message>
-            <source>Finish</source>
-            <translation>完成</translation>
-        </message>
-        <message>
-            <source>Top left</source>
-            <translation>左上</translation>
-        </message>
-        <message>
-            <source>Top centre</source>
-            <translation>顶部居中</translation>
-        </message>
-        <message>
-            <source>Top right</source>
-            <translation>右上</translation>
-        </message>
-        <message>
-            <source>Bottom left</source>
-            <translation>左下</translation>
-        </message>
-        <message>
-            <source>Bottom centre</source>
-            <translation>底部居中</translation>
-        </message>
-        <message>
-            <source>Bottom right</source>
-            <translation>右下</translation>
-        </message>
-        <message>
-            <source>Welcome to Velisto</source>
-            <translation>欢迎使用 Velisto</translation>
-        </message>
-        <message>
-            <source>Step %1 of %2</source>
-            <translation>第 %1 步，共 %2 步</translation>
-        </message>
-        <message>
-            <source>Velisto keeps your class schedule on the desktop: the current class, the time and what comes next, with a reminder at every bell. A few choices and you are ready.</source>
-            <translation>Velisto 把你的课程表放在桌面上：当前课程、时间和接下来的安排，每次铃声都会提醒。只需几项设置即可开始。</translation>
-        </message>
-        <message>
-            <source>Language</source>
-            <translation>语言</translation>
-        </message>
-        <message>
-            <source>Used for every window and notification</source>
-            <translation>用于所有窗口和通知</translation>
-        </message>
-        <message>
-            <source>Your school year</source>
-            <translation>你的学期</translation>
-        </message>
-        <message>
-            <source>Velisto counts weeks from the first day of term, so it knows which week of the cycle it is. With a two-week cycle, odd and even weeks can have different timetables.</source>
-            <translation>Velisto 从开学第一天开始计算周数，从而知道当前是循环中的第几周。使用两周循环时，单双周可以有不同的课表。</translation>
-        </message>
-        <message>
-            <source>First day of term</source>
-            <translation>开学日期</translation>
-        </message>
-        <message>
-            <source>Format: year-month-day</source>
-            <translation>格式：年-月-日</translation>
-        </message>
-        <message>
-            <source>Enter a date such as 2026-09-01</source>
-            <translation>请输入日期，例如 2026-09-01</translation>
-        </message>
-        <message>
-            <source>Week cycle</source>
-            <translation>周循环</translation>
-        </message>
-        <message>
-            <source>How many weeks pass before the timetable repeats</source>
-            <translation>课表每隔几周重复一次</translation>
-        </message>
-        <message>
-            <source>Every week</source>
-            <translation>每周相同</translation>
-        </message>
-        <message>
-            <source>2 weeks</source>
-            <translation>2 周</translation>
-        </message>
-        <message>
-            <source>3 weeks</source>
-            <translation>3 周</translation>
-        </message>
-        <message>
-            <source>4 weeks</source>
-            <translation>4 周</translation>
-        </message>
-        <message>
-            <source>Not saved</source>
-            <translation>未保存</translation>
-        </message>
-        <message>
-            <source>On your desktop</source>
-            <translation>在你的桌面上</translation>
-        </message>
-        <message>
-            <source>Choose where the widgets sit on the screen and whether Velisto reminds you when a class starts or ends.</source>
-            <translation>选择组件在屏幕上的位置，以及上下课时 Velisto 是否提醒你。</translation>
-        </message>
-        <message>
-            <source>Widget position</source>
-            <translation>组件位置</translation>
-        </message>
-        <message>
-            <source>You can drag the offset and change the look later in Settings.</source>
-            <translation>之后可以在设置中调整偏移和外观。</translation>
-        </message>
-        <message>
-            <source>Notifications</source>
-            <translation>通知</translation>
-        </message>
-        <message>
-            <source>A notice and a sound when a class starts, a break begins and before the bell</source>
-            <translation>上课、下课和预备铃时显示通知并播放声音</translation>
-        </message>
-        <message>
-            <source>Plugins add widgets, themes and tools. They come from Plugin Quarro, the plugin market.</source>
-            <translation>插件可以添加组件、主题和工具，它们来自插件市场 Plugin Quarro。</translation>
-        </message>
-        <message>
-            <source>Browse plugins any time</source>
-            <translation>随时浏览插件</translation>
-        </message>
-        <message>
-            <source>Open Plugin Quarro from the tray menu to find, install and update plugins.</source>
-            <translation>从托盘菜单打开 Plugin Quarro，查找、安装和更新插件。</translation>
-        </message>
-        <message>
-            <source>You are all set</source>
-            <translation>一切就绪</translation>
-        </message>
-        <message>
-            <source>Velisto restarts and places its widgets on your desktop. Edit your timetable from the tray icon: Schedules opens the editor.</source>
-            <translation>Velisto 将重新启动并在桌面上显示组件。通过托盘图标编辑课表：“课程表”会打开编辑器。</translation>
-        </message>
-        <message>
-            <source>%1 weeks</source>
-            <translation>%1 周</translation>
-        </message>
-        <message>
-            <source>On</source>
-            <translation>开</translation>
-        </message>
-        <message>
-            <source>Off</source>
-            <translation>关</translation>
-        </message>
-        <message>
-            <source>Could not finish</source>
-            <translation>无法完成</translation>
-        </message>
-        <message>
-            <source>Back</source>
-            <translation>上一步</translation>
-        </message>
-        <message>
-            <source>Start Velisto</source>
-            <translation>开始使用 Velisto</translation>
-        </message>
-        <message>
-            <source>Next</source>
-            <translation>下一步</translation>
-        </message>
-        <message>
-            <source>The start date must be a date like 2026-09-01.</source>
-            <translation>开学日期必须是类似 2026-09-01 的日期。</translation>
-        </message>
-        <message>
-            <source>The week cycle must be between 1 and %1 weeks.</source>
-            <translation>周循环必须在 1 到 %1 周之间。</translation>
-        </message>
-        <message>
-            <source>The name of the current schedule cannot be used as a file name.</source>
-            <translation>当前课程表的名称不能用作文件名。</translation>
-        </message>
-        <message>
-            <source>The current schedule could not be read: %1</source>
-            <translation>无法读取当前课程表：%1</translation>
-        </message>
-        <message>
-            <source>The schedule could not be saved: %1</source>
-            <translation>无法保存课程表：%1</translation>
-        </message>
-        <message>
-            <source>The settings are not available.</source>
-            <translation>设置不可用。</translation>
-        </message>
-        <message>
-            <source>The tutorial could not be marked as completed: %1</source>
-            <translation>无法将引导标记为已完成：%1</translation>
-        </message>
-        <message>
-            <source>The settings could not be saved.</source>
-            <translation>无法保存设置。</translation>
-        </message>
-    </context>
-    <context>
-        <name>WhatsNew</name>
-        <message>
-            <source>Widgets on the desktop</source>
-            <translation>桌面组件</translation>
-        </message>
-        <message>
-            <source>The current class, the time, countdowns and the next entries stay on top of your desktop and hide when a window goes full-screen.</source>
-            <translation>当前课程、时间、倒计时和接下来的安排始终显示在桌面最上层，窗口全屏时自动隐藏。</translation>
-        </message>
-        <message>
-            <source>Multi-week timetables</source>
-            <translation>多周课表</translation>
-        </message>
-        <message>
-            <source>Odd and even weeks, per-date timelines, rescheduled days and single-entry overrides.</source>
-            <translation>单双周、按日期的时间线、调休日和单项覆盖。</translation>
-        </message>
-        <message>
-            <source>Class swaps</source>
-            <translation>调课</translation>
-        </message>
-        <message>
-            <source>Swap or replace classes for today only; the regular timetable comes back tomorrow.</source>
-            <translation>仅为今天调换或替换课程，明天恢复常规课表。</translation>
-        </message>
-        <message>
-            <source>Bells and reminders</source>
-            <translation>铃声与提醒</translation>
-        </message>
-        <message>
-            <source>A notice and a sound when a class starts, a break begins and before the bell, each switchable.</source>
-            <translation>上课、下课和预备铃时的通知与声音，均可单独开关。</translation>
-        </message>
-        <message>
-            <source>Import and export</source>
-            <translation>导入与导出</translation>
-        </message>
-        <message>
-            <source>Open schedules from Velisto 1 and from CSES files, and export to CSES.</source>
-            <translation>打开 Velisto 1 和 CSES 文件中的课程表，并导出为 CSES。</translation>
-        </message>
-        <message>
-            <source>Plugins and themes</source>
-            <translation>插件与主题</translation>
-        </message>
-        <message>
-            <source>Install plugins from Plugin Quarro or from an archive, and switch themes at any time.</source>
-            <translation>从 Plugin Quarro 或压缩包安装插件，随时切换主题。</translation>
-        </message>
-        <message>
-            <source>What's new</source>
-            <translation>新功能</translation>
-        </message>
-        <message>
-            <source>Velisto is up to date</source>
-            <translation>Velisto 已是最新版本</translation>
-        </message>
-        <message>
-            <source>Version %1</source>
-            <translation>版本 %1</translation>
-        </message>
-        <message>
-            <source>Got it</source>
-            <translation>知道了</translation>
-        </message>
-    </context>
-    <context>
-        <name>WidgetCatalogue</name>
-        <message>
-            <source>Add widgets</source>
-            <translation>添加小组件</translation>
-        </message>
-        <message>
-            <source>Drag widgets to reorder them</source>
-            <translation>拖动小组件可调整顺序</translation>
-        </message>
-        <message>
-            <source>No widget types are available. Plugins add them.</source>
-            <translation>没有可用的小组件类型。插件会提供它们。</translation>
-        </message>
-        <message>
-            <source>Tab to a widget, then Ctrl+Arrow moves it, Delete removes it and Enter opens its settings.</source>
-            <translation>用 Tab 选中小组件后，Ctrl+方向键移动，Delete 删除，Enter 打开其设置。</translation>
-        </message>
-        <message>
-            <source>Done</source>
-            <translation>完成</translation>
-        </message>
-        <message>
-            <source>Add %1</source>
-            <translation>添加%1</translation>
-        </message>
-    </context>
-    <context>
-        <name>WidgetDelegate</name>
-        <message>
-            <source>Settings of %1</source>
-            <translation>%1的设置</translation>
-        </message>
-        <message>
-            <source>Remove %1</source>
-            <translation>移除%1</translation>
-        </message>
-        <message>
-            <source>Drag it or press Ctrl and an arrow key to move it; Delete removes it</source>
-            <translation>拖动或按 Ctrl 加方向键可移动；按 Delete 删除</translation>
-        </message>
-    </context>
-    <context>
-        <name>WidgetSettingsDialog</name>
-        <message>
-            <source>%1 settings</source>
-            <translation>%1设置</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>保存</translation>
-        </message>
-        <message>
-            <source>This settings page could not be loaded.</source>
-            <translation>无法加载此设置页面。</translation>
-        </message>
-    </context>
-    <context>
-        <name>Widgets</name>
-        <message>
-            <source>Current Activity</source>
-            <translation>当前活动</translation>
-        </message>
-        <message>
-            <source>Time</source>
-            <translation>时间</translation>
-        </message>
-        <message>
-            <source>Event Countdown</source>
-            <translation>事件倒计时</translation>
-        </message>
-        <message>
-            <source>Upcoming Activities</source>
-            <translation>即将到来的活动</translation>
-        </message>
-        <message>
-            <source>Dynamic Notification</source>
-            <translation>动态通知</translation>
-        </message>
-        <message>
-            <source>Text</source>
-            <translation>文本</translation>
-        </message>
-    </context>
-    <context>
-        <name>WidgetsFace</name>
-        <message>
-            <source>%1, %2</source>
-            <translation>%1，%2</translation>
-        </message>
-        <message>
-            <source>Show widgets</source>
-            <translation>显示小组件</translation>
-        </message>
-    </context>
-    <context>
-        <name>WidgetsMenu</name>
-        <message>
-            <source>Edit widgets</source>
-            <translation>编辑小组件</translation>
-        </message>
-        <message>
-            <source>Mini mode</source>
-            <translation>迷你模式</translation>
-        </message>
-        <message>
-            <source>Hide widgets</source>
-            <translation>隐藏小组件</translation>
-        </message>
-        <message>
-            <source>Settings</source>
-            <translation>设置</translation>
-        </message>
-        <message>
-            <source>Edit schedule</source>
-            <translation>编辑课表</translation>
-        </message>
-    </context>
-    <context>
-        <name>currentActivity</name>
-        <message>
-            <source>Next: %1 at %2</source>
-            <translation>下一节：%1，%2 开始</translation>
-        </message>
-        <message>
-            <source>Nothing more today</source>
-            <translation>今天没有更多安排</translation>
-        </message>
-        <message>
-            <source>%1 left</source>
-            <translation>剩余 %1</translation>
-        </message>
-        <message>
-            <source>then %1</source>
-            <translation>之后是%1</translation>
-        </message>
-        <message>
-            <source>Current activity: %1, %2</source>
-            <translation>当前活动：%1，%2</translation>
-        </message>
-    </context>
-    <context>
-        <name>dynamicNotification</name>
-        <message>
-            <source>Next at %1</source>
-            <translation>%1 开始</translation>
-        </message>
-        <message>
-            <source>Nothing more today</source>
-            <translation>今天没有更多安排</translation>
-        </message>
-        <message>
-            <source>%1, then %2</source>
-            <translation>%1，之后是 %2</translation>
-        </message>
-        <message>
-            <source>Announcement</source>
-            <translation>公告</translation>
-        </message>
-        <message>
-            <source>Warning</source>
-            <translation>警告</translation>
-        </message>
-        <message>
-            <source>System</source>
-            <translation>系统</translation>
-        </message>
-        <message>
-            <source>Notification</source>
-            <translation>通知</translation>
-        </message>
-    </context>
-    <context>
-        <name>eventCountdown</name>
-        <message>
-            <source>%1 starts in</source>
-            <translation>距%1开始</translation>
-        </message>
-        <message>
-            <source>Class ends in</source>
-            <translation>距下课</translation>
-        </message>
-        <message>
-            <source>Break ends in</source>
-            <translation>距课间结束</translation>
-        </message>
-        <message>
-            <source>Activity ends in</source>
-            <translation>距活动结束</translation>
-        </message>
-        <message>
-            <source>Free time ends in</source>
-            <translation>距自由时间结束</translation>
-        </message>
-        <message>
-            <source>No more events today</source>
-            <translation>今天没有更多事项</translation>
-        </message>
-    </context>
-    <context>
-        <name>upcomingActivities</name>
-        <message>
-            <source>Number of entries</source>
-            <translation>显示数量</translation>
-        </message>
-        <message>
-            <source>How many of the next entries are shown</source>
-            <translation>显示接下来的多少项安排</translation>
-        </message>
-        <message>
-            <source>Full subject names</source>
-            <translation>完整科目名称</translation>
-        </message>
-        <message>
-            <source>Off: the short names of the subjects, where they have one</source>
-            <translation>关闭时：使用科目的简称（如有）</translation>
-        </message>
-        <message>
-            <source>Scroll long text</source>
-            <translation>滚动长文本</translation>
-        </message>
-        <message>
-            <source>Text that does not fit moves slowly to its end and back</source>
-            <translation>放不下的文本会缓慢滚动到末尾再返回</translation>
-        </message>
-        <message>
-            <source>Upcoming: %1</source>
-            <translation>接下来：%1</translation>
-        </message>
-        <message>
-            <source>Nothing more today</source>
-            <translation>今天没有更多安排</translation>
-        </message>
-        <message>
-            <source>Up next · %1 more later</source>
-            <translation>接下来 · 之后还有 %1 项</translation>
-        </message>
-        <message>
-            <source>Up next</source>
-            <translation>接下来</translation>
-        </message>
-    </context>
-    <context>
-        <name>velisto::ThemeManager</name>
-        <message>
-            <source>Import Theme</source>
-            <translation>导入主题</translation>
-        </message>
-        <message>
-            <source>Velisto Theme (*.vltheme);;Theme ZIP (*.zip)</source>
-            <translation>Velisto 主题 (*.vltheme);;主题 ZIP (*.zip)</translation>
-        </message>
-    </context>
+<context>
+    <name>AppCentral</name>
+    <message>
+        <source>Settings not loaded</source>
+        <translation>设置未能加载</translation>
+    </message>
+    <message>
+        <source>%1 could not be read and could not be set aside. Velisto runs on the default settings and leaves the file as it is: changes are not saved.</source>
+        <translation>无法读取 %1，也无法将其另存备份。Velisto 正以默认设置运行，并保持该文件原样：所做的更改不会被保存。</translation>
+    </message>
+</context>
+<context>
+    <name>CheckSingleInstanceDialog</name>
+    <message>
+        <source>Velisto is already running</source>
+        <translation>Velisto 已在运行</translation>
+    </message>
+    <message>
+        <source>Another copy of Velisto is open, probably in the system tray. Two copies at once can overwrite each other&apos;s schedule and settings.</source>
+        <translation>另一个 Velisto 已经打开，可能在系统托盘中。同时运行两个会互相覆盖课程表和设置。</translation>
+    </message>
+    <message>
+        <source>Start anyway</source>
+        <translation>仍然启动</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+</context>
+<context>
+    <name>ClassSwapRestoreDialog</name>
+    <message>
+        <source>Class swaps today</source>
+        <translation>今日调课</translation>
+    </message>
+    <message>
+        <source>Keep today&apos;s class swaps?</source>
+        <translation>保留今天的调课吗？</translation>
+    </message>
+    <message>
+        <source>Classes were swapped for today before Velisto last closed. Keep the swaps, or discard them and follow the regular timetable again.</source>
+        <translation>Velisto 上次关闭前为今天调换了课程。可以保留这些调课，或放弃它们并恢复常规课表。</translation>
+    </message>
+    <message>
+        <source>The schedule editor stays closed while today has swaps.</source>
+        <translation>今天有调课时无法打开课程表编辑器。</translation>
+    </message>
+    <message>
+        <source>Discard swaps</source>
+        <translation>放弃调课</translation>
+    </message>
+    <message>
+        <source>Keep swaps</source>
+        <translation>保留调课</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyHint</name>
+    <message>
+        <source>No widgets. Add widgets</source>
+        <translation>没有小组件。添加小组件</translation>
+    </message>
+    <message>
+        <source>No widgets</source>
+        <translation>没有小组件</translation>
+    </message>
+    <message>
+        <source>Click to add some</source>
+        <translation>点击添加</translation>
+    </message>
+</context>
+<context>
+    <name>ExportScheduleDialog</name>
+    <message>
+        <source>Export Schedule</source>
+        <translation>导出课表</translation>
+    </message>
+    <message>
+        <source>Velisto 2 JSON Files (*.json)</source>
+        <translation>Velisto 2 JSON 文件 (*.json)</translation>
+    </message>
+    <message>
+        <source>CSES Format (*.yaml *.yml)</source>
+        <translation>CSES 格式 (*.yaml *.yml)</translation>
+    </message>
+</context>
+<context>
+    <name>ImportScheduleDialog</name>
+    <message>
+        <source>Import Schedule</source>
+        <translation>导入课表</translation>
+    </message>
+    <message>
+        <source>Velisto 2 JSON Files (*.json)</source>
+        <translation>Velisto 2 JSON 文件 (*.json)</translation>
+    </message>
+    <message>
+        <source>Import CSES Schedule</source>
+        <translation>导入 CSES 课程表</translation>
+    </message>
+    <message>
+        <source>CSES YAML Files (*.yaml *.yml)</source>
+        <translation>CSES YAML 文件 (*.yaml *.yml)</translation>
+    </message>
+    <message>
+        <source>Import Velisto 1 Schedule</source>
+        <translation>导入 Velisto 1 课程表</translation>
+    </message>
+    <message>
+        <source>Velisto 1 JSON Files (*.json)</source>
+        <translation>Velisto 1 JSON 文件 (*.json)</translation>
+    </message>
+</context>
+<context>
+    <name>MainInterface</name>
+    <message>
+        <source>Velisto widgets</source>
+        <translation>Velisto 小组件</translation>
+    </message>
+    <message>
+        <source>Show widgets</source>
+        <translation>显示小组件</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Velisto Debugger</source>
+        <translation>Velisto 调试器</translation>
+    </message>
+    <message>
+        <source>Runtime</source>
+        <translation>运行状态</translation>
+    </message>
+    <message>
+        <source>The schedule runtime starts after start-up has finished.</source>
+        <translation>启动完成后课程表运行时才会开始。</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Current entry</source>
+        <translation>当前项目</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>进度</translation>
+    </message>
+    <message>
+        <source>Remaining</source>
+        <translation>剩余</translation>
+    </message>
+    <message>
+        <source>Week / week of cycle</source>
+        <translation>周次 / 循环内周次</translation>
+    </message>
+    <message>
+        <source>Day of week</source>
+        <translation>星期</translation>
+    </message>
+    <message>
+        <source>Time offset (s)</source>
+        <translation>时间偏移（秒）</translation>
+    </message>
+    <message>
+        <source>Entries today</source>
+        <translation>今日项目数</translation>
+    </message>
+    <message>
+        <source>Next entries</source>
+        <translation>接下来</translation>
+    </message>
+    <message>
+        <source>Restart required</source>
+        <translation>需要重启</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>日志</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>筛选</translation>
+    </message>
+    <message>
+        <source>All levels</source>
+        <translation>所有级别</translation>
+    </message>
+    <message>
+        <source>No log view</source>
+        <translation>无日志视图</translation>
+    </message>
+    <message>
+        <source>The utilities backend is not running, so log lines cannot be shown here. They are still written to the log files.</source>
+        <translation>工具后端未运行，无法在此显示日志。日志仍会写入日志文件。</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationCard</name>
+    <message>
+        <source>Close notification</source>
+        <translation>关闭通知</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationProviders</name>
+    <message>
+        <source>Class Notifications</source>
+        <translation>上课提醒</translation>
+    </message>
+    <message>
+        <source>Activity Notifications</source>
+        <translation>活动提醒</translation>
+    </message>
+    <message>
+        <source>Break Notifications</source>
+        <translation>课间提醒</translation>
+    </message>
+    <message>
+        <source>Free Time Notifications</source>
+        <translation>自由时间提醒</translation>
+    </message>
+    <message>
+        <source>Preparation Bell</source>
+        <translation>预备铃</translation>
+    </message>
+    <message>
+        <source>Schedule Files</source>
+        <translation>课程表文件</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationService</name>
+    <message>
+        <source>Select Notification Sound</source>
+        <translation>选择通知提示音</translation>
+    </message>
+    <message>
+        <source>Audio Files (*.wav *.mp3 *.ogg)</source>
+        <translation>音频文件 (*.wav *.mp3 *.ogg)</translation>
+    </message>
+</context>
+<context>
+    <name>PluginManager</name>
+    <message>
+        <source>Incompatible</source>
+        <translation>不兼容</translation>
+    </message>
+    <message>
+        <source>%1 incompatible plugin(s) have been loaded, which may cause unknown issues.</source>
+        <translation>已加载 %1 个不兼容的插件，可能导致未知问题。</translation>
+    </message>
+    <message>
+        <source>Plugin changes not applied</source>
+        <translation>插件更改未应用</translation>
+    </message>
+    <message>
+        <source>Import Plugin</source>
+        <translation>导入插件</translation>
+    </message>
+</context>
+<context>
+    <name>PluginQuarro</name>
+    <message>
+        <source>The package version (%1) does not match the Plugin Quarro version (%2).</source>
+        <translation>插件包版本（%1）与插件市场版本（%2）不一致。</translation>
+    </message>
+    <message>
+        <source>The plugin package does not match the selected plugin.</source>
+        <translation>插件包与所选插件不匹配。</translation>
+    </message>
+    <message>
+        <source>The plugin package could not be found.</source>
+        <translation>找不到插件包。</translation>
+    </message>
+    <message>
+        <source>The plugin package is too large.</source>
+        <translation>插件包过大。</translation>
+    </message>
+    <message>
+        <source>The plugin package is invalid.</source>
+        <translation>插件包无效。</translation>
+    </message>
+    <message>
+        <source>The plugin manifest is invalid.</source>
+        <translation>插件清单无效。</translation>
+    </message>
+    <message>
+        <source>The plugin package failed security checks.</source>
+        <translation>插件包未通过安全检查。</translation>
+    </message>
+    <message>
+        <source>Unable to download the plugin. Check your connection and try again.</source>
+        <translation>无法下载插件。请检查网络连接后重试。</translation>
+    </message>
+    <message>
+        <source>Plugin installation failed.</source>
+        <translation>插件安装失败。</translation>
+    </message>
+</context>
+<context>
+    <name>Plugins</name>
+    <message>
+        <source>Built-in Widgets</source>
+        <translation>内置小组件</translation>
+    </message>
+</context>
+<context>
+    <name>Schedule</name>
+    <message>
+        <source>All Weeks</source>
+        <translation>全部周</translation>
+    </message>
+    <message>
+        <source>Odd Weeks</source>
+        <translation>单周</translation>
+    </message>
+    <message>
+        <source>Even Weeks</source>
+        <translation>双周</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleConverter</name>
+    <message>
+        <source>Class</source>
+        <translation>课程</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleFormat</name>
+    <message>
+        <source>Class</source>
+        <translation>上课</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>课间</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>活动</translation>
+    </message>
+    <message>
+        <source>Get ready</source>
+        <translation>预备</translation>
+    </message>
+    <message>
+        <source>Free time</source>
+        <translation>自由时间</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 分钟</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleGlance</name>
+    <message>
+        <source>Nothing scheduled today</source>
+        <translation>今天没有安排</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleManager</name>
+    <message>
+        <source>Schedule file left untouched</source>
+        <translation>课程表文件未被改动</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be read, and no backup copy of it could be made, so it was left as it is. An empty schedule is in use and will not be saved over it.</source>
+        <translation>无法读取“%1”，也无法为它创建备份，因此保留原样未作改动。当前使用的是一个空课程表，它不会覆盖该文件。</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleRuntime</name>
+    <message>
+        <source>Coming up: %1</source>
+        <translation>即将开始：%1</translation>
+    </message>
+    <message>
+        <source>Next: %1</source>
+        <translation>接下来：%1</translation>
+    </message>
+    <message>
+        <source>Coming up: %1 at %2</source>
+        <translation>即将开始：%1（在%2）</translation>
+    </message>
+    <message>
+        <source>Next: %1 at %2</source>
+        <translation>接下来：%1（在%2）</translation>
+    </message>
+    <message>
+        <source>Coming up: %1 (Off-site)</source>
+        <translation>即将开始：%1（不在本教室）</translation>
+    </message>
+    <message>
+        <source>Next: %1 (Off-site)</source>
+        <translation>接下来：%1（不在本教室）</translation>
+    </message>
+    <message>
+        <source>Class Started</source>
+        <translation>上课了</translation>
+    </message>
+    <message>
+        <source>Activity Started</source>
+        <translation>活动开始了</translation>
+    </message>
+    <message>
+        <source>Intermission</source>
+        <translation>课间休息</translation>
+    </message>
+    <message>
+        <source>Enjoy your break</source>
+        <translation>好好休息一下吧</translation>
+    </message>
+    <message>
+        <source>Recess</source>
+        <translation>下课了</translation>
+    </message>
+    <message>
+        <source>Free Time</source>
+        <translation>自由时间</translation>
+    </message>
+    <message>
+        <source>Preparation Bell</source>
+        <translation>预备铃</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleStatus</name>
+    <message>
+        <source>Next %1 at %2</source>
+        <translation>下一节 %1，%2 开始</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>课程</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>课间</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>活动</translation>
+    </message>
+    <message>
+        <source>Get ready</source>
+        <translation>预备</translation>
+    </message>
+    <message>
+        <source>Free time</source>
+        <translation>自由时间</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n 分钟</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Shortcuts</name>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Schedules</source>
+        <translation>课程表</translation>
+    </message>
+    <message>
+        <source>Plugin Quarro</source>
+        <translation>插件市场</translation>
+    </message>
+    <message>
+        <source>Reschedule Day</source>
+        <translation>调休</translation>
+    </message>
+    <message>
+        <source>Class Swap</source>
+        <translation>调课</translation>
+    </message>
+</context>
+<context>
+    <name>Subjects</name>
+    <message>
+        <source>Chinese</source>
+        <translation>语文</translation>
+    </message>
+    <message>
+        <source>Mathematics</source>
+        <translation>数学</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>英语</translation>
+    </message>
+    <message>
+        <source>Politics</source>
+        <translation>政治</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>历史</translation>
+    </message>
+    <message>
+        <source>Physics</source>
+        <translation>物理</translation>
+    </message>
+    <message>
+        <source>Chemistry</source>
+        <translation>化学</translation>
+    </message>
+    <message>
+        <source>Biology</source>
+        <translation>生物</translation>
+    </message>
+    <message>
+        <source>Geography</source>
+        <translation>地理</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>音乐</translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation>美术</translation>
+    </message>
+    <message>
+        <source>Psychology</source>
+        <translation>心理</translation>
+    </message>
+    <message>
+        <source>Physical Education</source>
+        <translation>体育</translation>
+    </message>
+    <message>
+        <source>Information Technology</source>
+        <translation>信息技术</translation>
+    </message>
+    <message>
+        <source>General Technology</source>
+        <translation>通用技术</translation>
+    </message>
+    <message>
+        <source>Elective</source>
+        <translation>选修</translation>
+    </message>
+    <message>
+        <source>Self Study</source>
+        <translation>自习</translation>
+    </message>
+    <message>
+        <source>Club</source>
+        <translation>社团</translation>
+    </message>
+    <message>
+        <source>Class Meeting</source>
+        <translation>班会</translation>
+    </message>
+    <message>
+        <source>Weekly Test</source>
+        <translation>周测</translation>
+    </message>
+    <message>
+        <source>Economics</source>
+        <translation>经济</translation>
+    </message>
+    <message>
+        <source>Philosophy</source>
+        <translation>哲学</translation>
+    </message>
+    <message>
+        <source>Computer Science</source>
+        <translation>计算机</translation>
+    </message>
+</context>
+<context>
+    <name>SubjectsSimplified</name>
+    <message>
+        <source>CHN</source>
+        <translation>语文</translation>
+    </message>
+    <message>
+        <source>Math</source>
+        <translation>数学</translation>
+    </message>
+    <message>
+        <source>Eng</source>
+        <translation>英语</translation>
+    </message>
+    <message>
+        <source>Civics</source>
+        <translation>政治</translation>
+    </message>
+    <message>
+        <source>Hist</source>
+        <translation>历史</translation>
+    </message>
+    <message>
+        <source>Phys</source>
+        <translation>物理</translation>
+    </message>
+    <message>
+        <source>Chem</source>
+        <translation>化学</translation>
+    </message>
+    <message>
+        <source>Bio</source>
+        <translation>生物</translation>
+    </message>
+    <message>
+        <source>Geo</source>
+        <translation>地理</translation>
+    </message>
+    <message>
+        <source>Mus</source>
+        <translation>音乐</translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation>美术</translation>
+    </message>
+    <message>
+        <source>Psy</source>
+        <translation>心理</translation>
+    </message>
+    <message>
+        <source>PE</source>
+        <translation>体育</translation>
+    </message>
+    <message>
+        <source>IT</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>GenTech</source>
+        <translation>通用</translation>
+    </message>
+    <message>
+        <source>Elective</source>
+        <translation>选修</translation>
+    </message>
+    <message>
+        <source>Study</source>
+        <translation>自习</translation>
+    </message>
+    <message>
+        <source>Club</source>
+        <translation>社团</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <translation>班会</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>测验</translation>
+    </message>
+    <message>
+        <source>ClassMtg</source>
+        <translation>班会</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>周测</translation>
+    </message>
+    <message>
+        <source>Econ</source>
+        <translation>经济</translation>
+    </message>
+    <message>
+        <source>Philos</source>
+        <translation>哲学</translation>
+    </message>
+    <message>
+        <source>CS</source>
+        <translation>计算机</translation>
+    </message>
+</context>
+<context>
+    <name>Text</name>
+    <message>
+        <source>Empty text widget</source>
+        <translation>空白文本组件</translation>
+    </message>
+    <message>
+        <source>Add your text in the widget&apos;s settings</source>
+        <translation>在组件设置中添加文本</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>Shown on the desktop</source>
+        <translation>显示在桌面上</translation>
+    </message>
+    <message>
+        <source>Greatest width</source>
+        <translation>最大宽度</translation>
+    </message>
+    <message>
+        <source>In pixels at 100 % scale; longer text scrolls or is cut short</source>
+        <translation>以 100% 缩放下的像素计；更长的文本会滚动或被截断</translation>
+    </message>
+    <message>
+        <source>Scroll long text</source>
+        <translation>滚动长文本</translation>
+    </message>
+    <message>
+        <source>Text wider than the widget moves slowly to its end and back</source>
+        <translation>超出组件宽度的文本会缓慢滚动到末尾再返回</translation>
+    </message>
+</context>
+<context>
+    <name>Theme</name>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Velisto Builtin Default Theme</source>
+        <translation>Velisto 内置默认主题</translation>
+    </message>
+    <message>
+        <source>Velisto 1</source>
+        <translation>Velisto 1</translation>
+    </message>
+    <message>
+        <source>Velisto 1 Classic Theme</source>
+        <translation>Velisto 1 经典主题</translation>
+    </message>
+    <message>
+        <source>Windows 10</source>
+        <translation>Windows 10</translation>
+    </message>
+    <message>
+        <source>Windows 10 Fluent 1 Style Theme</source>
+        <translation>Windows 10 Fluent 1 风格主题</translation>
+    </message>
+    <message>
+        <source>Material You</source>
+        <translation>Material You</translation>
+    </message>
+    <message>
+        <source>Material You 3 Style Theme</source>
+        <translation>Material You 3 风格主题</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeLoadErrorDialog</name>
+    <message>
+        <source>Theme error</source>
+        <translation>主题错误</translation>
+    </message>
+    <message>
+        <source>The theme could not be loaded</source>
+        <translation>无法加载主题</translation>
+    </message>
+    <message>
+        <source>The theme “%1” has an error and could not be shown.</source>
+        <translation>主题“%1”有错误，无法显示。</translation>
+    </message>
+    <message>
+        <source>A theme has an error and could not be shown.</source>
+        <translation>某个主题有错误，无法显示。</translation>
+    </message>
+    <message>
+        <source>Default theme restored</source>
+        <translation>已恢复默认主题</translation>
+    </message>
+    <message>
+        <source>Not restored</source>
+        <translation>未能恢复</translation>
+    </message>
+    <message>
+        <source>Velisto switched back to its default theme.</source>
+        <translation>Velisto 已切换回默认主题。</translation>
+    </message>
+    <message>
+        <source>The default theme could not be put back. Choose another theme in Settings or reinstall this one.</source>
+        <translation>无法恢复默认主题。请在设置中选择其他主题，或重新安装此主题。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeManager</name>
+    <message>
+        <source>Theme archive does not exist: %1</source>
+        <translation>主题包不存在：%1</translation>
+    </message>
+    <message>
+        <source>Theme archive is too large.</source>
+        <translation>主题包过大。</translation>
+    </message>
+    <message>
+        <source>Theme archive is not a valid ZIP file: %1</source>
+        <translation>主题包不是有效的 ZIP 文件：%1</translation>
+    </message>
+    <message>
+        <source>Theme archive contains too many files.</source>
+        <translation>主题包包含的文件过多。</translation>
+    </message>
+    <message>
+        <source>Extracted theme is too large.</source>
+        <translation>解压后的主题过大。</translation>
+    </message>
+    <message>
+        <source>Theme archive has an unsafe compression ratio.</source>
+        <translation>主题包的压缩率不安全。</translation>
+    </message>
+    <message>
+        <source>Theme archive could not be read: %1</source>
+        <translation>无法读取主题包：%1</translation>
+    </message>
+    <message>
+        <source>Theme archive has no usable file name: %1</source>
+        <translation>主题包的文件名不可用：%1</translation>
+    </message>
+    <message>
+        <source>Cannot remove the theme folder %1</source>
+        <translation>无法删除主题文件夹 %1</translation>
+    </message>
+    <message>
+        <source>Theme archive could not be extracted: %1</source>
+        <translation>无法解压主题包：%1</translation>
+    </message>
+</context>
+<context>
+    <name>Time</name>
+    <message>
+        <source>%1, %2/%3</source>
+        <translation>%2月%3日 %1</translation>
+    </message>
+    <message>
+        <source>%1 · Week %2</source>
+        <translation>%1 · 第 %2 周</translation>
+    </message>
+    <message>
+        <source>Time: %1</source>
+        <translation>时间：%1</translation>
+    </message>
+</context>
+<context>
+    <name>TrayPanel</name>
+    <message>
+        <source>Velisto panel</source>
+        <translation>Velisto 面板</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>Edit widgets</source>
+        <translation>编辑小组件</translation>
+    </message>
+    <message>
+        <source>Show widgets</source>
+        <translation>显示小组件</translation>
+    </message>
+    <message>
+        <source>Hide widgets</source>
+        <translation>隐藏小组件</translation>
+    </message>
+    <message>
+        <source>Debugger</source>
+        <translation>调试器</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>重新启动</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Today follows the timetable of:</source>
+        <translation>今天按以下日期的课表上课：</translation>
+    </message>
+</context>
+<context>
+    <name>Tutorial</name>
+    <message>
+        <source>Welcome</source>
+        <translation>欢迎</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>课程表</translation>
+    </message>
+    <message>
+        <source>Widgets</source>
+        <translation>组件</translation>
+    </message>
+    <message>
+        <source>Plugins</source>
+        <translation>插件</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Top left</source>
+        <translation>左上</translation>
+    </message>
+    <message>
+        <source>Top centre</source>
+        <translation>顶部居中</translation>
+    </message>
+    <message>
+        <source>Top right</source>
+        <translation>右上</translation>
+    </message>
+    <message>
+        <source>Bottom left</source>
+        <translation>左下</translation>
+    </message>
+    <message>
+        <source>Bottom centre</source>
+        <translation>底部居中</translation>
+    </message>
+    <message>
+        <source>Bottom right</source>
+        <translation>右下</translation>
+    </message>
+    <message>
+        <source>Welcome to Velisto</source>
+        <translation>欢迎使用 Velisto</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>第 %1 步，共 %2 步</translation>
+    </message>
+    <message>
+        <source>Velisto keeps your class schedule on the desktop: the current class, the time and what comes next, with a reminder at every bell. A few choices and you are ready.</source>
+        <translation>Velisto 把你的课程表放在桌面上：当前课程、时间和接下来的安排，每次铃声都会提醒。只需几项设置即可开始。</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Used for every window and notification</source>
+        <translation>用于所有窗口和通知</translation>
+    </message>
+    <message>
+        <source>Your school year</source>
+        <translation>你的学期</translation>
+    </message>
+    <message>
+        <source>Velisto counts weeks from the first day of term, so it knows which week of the cycle it is. With a two-week cycle, odd and even weeks can have different timetables.</source>
+        <translation>Velisto 从开学第一天开始计算周数，从而知道当前是循环中的第几周。使用两周循环时，单双周可以有不同的课表。</translation>
+    </message>
+    <message>
+        <source>First day of term</source>
+        <translation>开学日期</translation>
+    </message>
+    <message>
+        <source>Format: year-month-day</source>
+        <translation>格式：年-月-日</translation>
+    </message>
+    <message>
+        <source>Enter a date such as 2026-09-01</source>
+        <translation>请输入日期，例如 2026-09-01</translation>
+    </message>
+    <message>
+        <source>Week cycle</source>
+        <translation>周循环</translation>
+    </message>
+    <message>
+        <source>How many weeks pass before the timetable repeats</source>
+        <translation>课表每隔几周重复一次</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>每周相同</translation>
+    </message>
+    <message>
+        <source>2 weeks</source>
+        <translation>2 周</translation>
+    </message>
+    <message>
+        <source>3 weeks</source>
+        <translation>3 周</translation>
+    </message>
+    <message>
+        <source>4 weeks</source>
+        <translation>4 周</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>未保存</translation>
+    </message>
+    <message>
+        <source>On your desktop</source>
+        <translation>在你的桌面上</translation>
+    </message>
+    <message>
+        <source>Choose where the widgets sit on the screen and whether Velisto reminds you when a class starts or ends.</source>
+        <translation>选择组件在屏幕上的位置，以及上下课时 Velisto 是否提醒你。</translation>
+    </message>
+    <message>
+        <source>Widget position</source>
+        <translation>组件位置</translation>
+    </message>
+    <message>
+        <source>You can drag the offset and change the look later in Settings.</source>
+        <translation>之后可以在设置中调整偏移和外观。</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>通知</translation>
+    </message>
+    <message>
+        <source>A notice and a sound when a class starts, a break begins and before the bell</source>
+        <translation>上课、下课和预备铃时显示通知并播放声音</translation>
+    </message>
+    <message>
+        <source>Plugins add widgets, themes and tools. They come from Plugin Quarro, the plugin market.</source>
+        <translation>插件可以添加组件、主题和工具，它们来自插件市场 Plugin Quarro。</translation>
+    </message>
+    <message>
+        <source>Browse plugins any time</source>
+        <translation>随时浏览插件</translation>
+    </message>
+    <message>
+        <source>Open Plugin Quarro from the tray menu to find, install and update plugins.</source>
+        <translation>从托盘菜单打开 Plugin Quarro，查找、安装和更新插件。</translation>
+    </message>
+    <message>
+        <source>You are all set</source>
+        <translation>一切就绪</translation>
+    </message>
+    <message>
+        <source>Velisto restarts and places its widgets on your desktop. Edit your timetable from the tray icon: Schedules opens the editor.</source>
+        <translation>Velisto 将重新启动并在桌面上显示组件。通过托盘图标编辑课表：“课程表”会打开编辑器。</translation>
+    </message>
+    <message>
+        <source>%1 weeks</source>
+        <translation>%1 周</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>Could not finish</source>
+        <translation>无法完成</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>Start Velisto</source>
+        <translation>开始使用 Velisto</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>The start date must be a date like 2026-09-01.</source>
+        <translation>开学日期必须是类似 2026-09-01 的日期。</translation>
+    </message>
+    <message>
+        <source>The week cycle must be between 1 and %1 weeks.</source>
+        <translation>周循环必须在 1 到 %1 周之间。</translation>
+    </message>
+    <message>
+        <source>The name of the current schedule cannot be used as a file name.</source>
+        <translation>当前课程表的名称不能用作文件名。</translation>
+    </message>
+    <message>
+        <source>The current schedule could not be read: %1</source>
+        <translation>无法读取当前课程表：%1</translation>
+    </message>
+    <message>
+        <source>The schedule could not be saved: %1</source>
+        <translation>无法保存课程表：%1</translation>
+    </message>
+    <message>
+        <source>The settings are not available.</source>
+        <translation>设置不可用。</translation>
+    </message>
+    <message>
+        <source>The tutorial could not be marked as completed: %1</source>
+        <translation>无法将引导标记为已完成：%1</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation>无法保存设置。</translation>
+    </message>
+</context>
+<context>
+    <name>WhatsNew</name>
+    <message>
+        <source>Widgets on the desktop</source>
+        <translation>桌面组件</translation>
+    </message>
+    <message>
+        <source>The current class, the time, countdowns and the next entries stay on top of your desktop and hide when a window goes full-screen.</source>
+        <translation>当前课程、时间、倒计时和接下来的安排始终显示在桌面最上层，窗口全屏时自动隐藏。</translation>
+    </message>
+    <message>
+        <source>Multi-week timetables</source>
+        <translation>多周课表</translation>
+    </message>
+    <message>
+        <source>Odd and even weeks, per-date timelines, rescheduled days and single-entry overrides.</source>
+        <translation>单双周、按日期的时间线、调休日和单项覆盖。</translation>
+    </message>
+    <message>
+        <source>Class swaps</source>
+        <translation>调课</translation>
+    </message>
+    <message>
+        <source>Swap or replace classes for today only; the regular timetable comes back tomorrow.</source>
+        <translation>仅为今天调换或替换课程，明天恢复常规课表。</translation>
+    </message>
+    <message>
+        <source>Bells and reminders</source>
+        <translation>铃声与提醒</translation>
+    </message>
+    <message>
+        <source>A notice and a sound when a class starts, a break begins and before the bell, each switchable.</source>
+        <translation>上课、下课和预备铃时的通知与声音，均可单独开关。</translation>
+    </message>
+    <message>
+        <source>Import and export</source>
+        <translation>导入与导出</translation>
+    </message>
+    <message>
+        <source>Open schedules from Velisto 1 and from CSES files, and export to CSES.</source>
+        <translation>打开 Velisto 1 和 CSES 文件中的课程表，并导出为 CSES。</translation>
+    </message>
+    <message>
+        <source>Plugins and themes</source>
+        <translation>插件与主题</translation>
+    </message>
+    <message>
+        <source>Install plugins from Plugin Quarro or from an archive, and switch themes at any time.</source>
+        <translation>从 Plugin Quarro 或压缩包安装插件，随时切换主题。</translation>
+    </message>
+    <message>
+        <source>What&apos;s new</source>
+        <translation>新功能</translation>
+    </message>
+    <message>
+        <source>Velisto is up to date</source>
+        <translation>Velisto 已是最新版本</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>版本 %1</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>知道了</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetCatalogue</name>
+    <message>
+        <source>Add widgets</source>
+        <translation>添加小组件</translation>
+    </message>
+    <message>
+        <source>Drag widgets to reorder them</source>
+        <translation>拖动小组件可调整顺序</translation>
+    </message>
+    <message>
+        <source>No widget types are available. Plugins add them.</source>
+        <translation>没有可用的小组件类型。插件会提供它们。</translation>
+    </message>
+    <message>
+        <source>Tab to a widget, then Ctrl+Arrow moves it, Delete removes it and Enter opens its settings.</source>
+        <translation>用 Tab 选中小组件后，Ctrl+方向键移动，Delete 删除，Enter 打开其设置。</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation>添加%1</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetDelegate</name>
+    <message>
+        <source>Settings of %1</source>
+        <translation>%1的设置</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>移除%1</translation>
+    </message>
+    <message>
+        <source>Drag it or press Ctrl and an arrow key to move it; Delete removes it</source>
+        <translation>拖动或按 Ctrl 加方向键可移动；按 Delete 删除</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetSettingsDialog</name>
+    <message>
+        <source>%1 settings</source>
+        <translation>%1设置</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>This settings page could not be loaded.</source>
+        <translation>无法加载此设置页面。</translation>
+    </message>
+</context>
+<context>
+    <name>Widgets</name>
+    <message>
+        <source>Current Activity</source>
+        <translation>当前活动</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Event Countdown</source>
+        <translation>事件倒计时</translation>
+    </message>
+    <message>
+        <source>Upcoming Activities</source>
+        <translation>即将到来的活动</translation>
+    </message>
+    <message>
+        <source>Dynamic Notification</source>
+        <translation>动态通知</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文本</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetsFace</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>Show widgets</source>
+        <translation>显示小组件</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetsMenu</name>
+    <message>
+        <source>Edit widgets</source>
+        <translation>编辑小组件</translation>
+    </message>
+    <message>
+        <source>Mini mode</source>
+        <translation>迷你模式</translation>
+    </message>
+    <message>
+        <source>Hide widgets</source>
+        <translation>隐藏小组件</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Edit schedule</source>
+        <translation>编辑课表</translation>
+    </message>
+</context>
+<context>
+    <name>currentActivity</name>
+    <message>
+        <source>Next: %1 at %2</source>
+        <translation>下一节：%1，%2 开始</translation>
+    </message>
+    <message>
+        <source>Nothing more today</source>
+        <translation>今天没有更多安排</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>剩余 %1</translation>
+    </message>
+    <message>
+        <source>then %1</source>
+        <translation>之后是%1</translation>
+    </message>
+    <message>
+        <source>Current activity: %1, %2</source>
+        <translation>当前活动：%1，%2</translation>
+    </message>
+</context>
+<context>
+    <name>dynamicNotification</name>
+    <message>
+        <source>Next at %1</source>
+        <translation>%1 开始</translation>
+    </message>
+    <message>
+        <source>Nothing more today</source>
+        <translation>今天没有更多安排</translation>
+    </message>
+    <message>
+        <source>%1, then %2</source>
+        <translation>%1，之后是 %2</translation>
+    </message>
+    <message>
+        <source>Announcement</source>
+        <translation>公告</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>系统</translation>
+    </message>
+    <message>
+        <source>Notification</source>
+        <translation>通知</translation>
+    </message>
+</context>
+<context>
+    <name>eventCountdown</name>
+    <message>
+        <source>%1 starts in</source>
+        <translation>距%1开始</translation>
+    </message>
+    <message>
+        <source>Class ends in</source>
+        <translation>距下课</translation>
+    </message>
+    <message>
+        <source>Break ends in</source>
+        <translation>距课间结束</translation>
+    </message>
+    <message>
+        <source>Activity ends in</source>
+        <translation>距活动结束</translation>
+    </message>
+    <message>
+        <source>Free time ends in</source>
+        <translation>距自由时间结束</translation>
+    </message>
+    <message>
+        <source>No more events today</source>
+        <translation>今天没有更多事项</translation>
+    </message>
+</context>
+<context>
+    <name>upcomingActivities</name>
+    <message>
+        <source>Number of entries</source>
+        <translation>显示数量</translation>
+    </message>
+    <message>
+        <source>How many of the next entries are shown</source>
+        <translation>显示接下来的多少项安排</translation>
+    </message>
+    <message>
+        <source>Full subject names</source>
+        <translation>完整科目名称</translation>
+    </message>
+    <message>
+        <source>Off: the short names of the subjects, where they have one</source>
+        <translation>关闭时：使用科目的简称（如有）</translation>
+    </message>
+    <message>
+        <source>Scroll long text</source>
+        <translation>滚动长文本</translation>
+    </message>
+    <message>
+        <source>Text that does not fit moves slowly to its end and back</source>
+        <translation>放不下的文本会缓慢滚动到末尾再返回</translation>
+    </message>
+    <message>
+        <source>Upcoming: %1</source>
+        <translation>接下来：%1</translation>
+    </message>
+    <message>
+        <source>Nothing more today</source>
+        <translation>今天没有更多安排</translation>
+    </message>
+    <message>
+        <source>Up next · %1 more later</source>
+        <translation>接下来 · 之后还有 %1 项</translation>
+    </message>
+    <message>
+        <source>Up next</source>
+        <translation>接下来</translation>
+    </message>
+</context>
+<context>
+    <name>velisto::ThemeManager</name>
+    <message>
+        <source>Import Theme</source>
+        <translation>导入主题</translation>
+    </message>
+    <message>
+        <source>Velisto Theme (*.vltheme);;Theme ZIP (*.zip)</source>
+        <translation>Velisto 主题 (*.vltheme);;主题 ZIP (*.zip)</translation>
+    </message>
+</context>
 </TS>

@@ -1038,20 +1038,20 @@ void TstMainInterface::tray_panel_runs_shortcuts()
     shoot(QStringLiteral("tray-panel-shortcuts"));
 
     // Not handled: the panel stays and offers the days of the week for today.
-    QTest::mouseClick(window(), Qt::LeftButton, {}, scene_rect(reschedule).center());
+    QTest::mouseClick(window(), Qt::LeftButton, {}, settled_rect(reschedule).center());
     QTRY_VERIFY(find_item(panel, QStringLiteral("panelReschedule"))->isVisible());
     QVERIFY(panel->isVisible());
     settle();
     shoot(QStringLiteral("tray-panel-reschedule"));
     QTest::mouseClick(window(), Qt::LeftButton, {},
-                      scene_rect(find_item(panel, QStringLiteral("rescheduleDay5"))).center());
+                      settled_rect(find_item(panel, QStringLiteral("rescheduleDay5"))).center());
     const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
-    QTRY_COMPARE(m_configs->value(QStringLiteral("schedule.reschedule_day")).value(today.toStdString(), 0), 5);
+    QTRY_COMPARE(m_root->configs()->value(QStringLiteral("schedule.reschedule_day")).value(today.toStdString(), 0), 5);
     QVERIFY(!find_item(panel, QStringLiteral("panelReschedule"))->isVisible());
 
     // Handled: the panel closes.
     settle();
-    QTest::mouseClick(window(), Qt::LeftButton, {}, scene_rect(settings).center());
+    QTest::mouseClick(window(), Qt::LeftButton, {}, settled_rect(settings).center());
     QTRY_VERIFY(!panel->isVisible());
     QCOMPARE(m_utils->executed, QStringList({"com.velisto.reschedule-day", "com.velisto.settings"}));
 
