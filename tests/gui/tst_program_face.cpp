@@ -223,7 +223,8 @@ bool TstProgramFace::shape_matches_widgets(QString &why) const
 void TstProgramFace::shape_follows_the_widgets()
 {
     QString why;
-    QTRY_VERIFY2(shape_matches_widgets(why), qPrintable(why));
+    // The start-up notice of the running lesson covers the row for its first seconds.
+    QTRY_VERIFY2_WITH_TIMEOUT(shape_matches_widgets(why), qPrintable(why), 20000);
 
     // Edit mode takes the shape away (the catalogue and the handles need the whole window).
     m_central->toggleWidgetsEditMode();
@@ -262,7 +263,7 @@ void TstProgramFace::themes_render_data()
     QTest::addColumn<bool>("dark");
     const char *names[] = {"default", "vl1", "win10", "material"};
     for (int theme = 0; theme < 4; ++theme) {
-        for (const char *mode : {"normal", "mini", "edit"}) {
+        for (const char *mode : {"normal", "mini", "edit", "scaled"}) {
             for (const bool dark : {false, true})
                 QTest::addRow("%s-%s-%s", names[theme], mode, dark ? "dark" : "light") << theme << QString::fromLatin1(mode) << dark;
         }
@@ -286,12 +287,14 @@ void TstProgramFace::themes_render()
     }
     TessUIWindow::theme_manager()->setTheme(dark ? TessUI::Theme::Dark : TessUI::Theme::Light);
     set("preferences.mini_mode", mode == QLatin1String("mini"));
+    set("preferences.scale_factor", mode == QLatin1String("scaled") ? 2.0 : 1.0);
     QQuickItem *loader = item("widgetsLoader");
     QVERIFY(loader);
     loader->setProperty("editMode", mode == QLatin1String("edit"));
     shoot(QStringLiteral("%1").arg(QLatin1String(QTest::currentDataTag())));
     loader->setProperty("editMode", false);
     set("preferences.mini_mode", false);
+    set("preferences.scale_factor", 1.0);
 }
 
 // Saves what the widgets show over a desktop-like backdrop, cropped to where they are.
