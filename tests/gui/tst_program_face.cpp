@@ -292,6 +292,12 @@ void TstProgramFace::themes_render()
     QVERIFY(loader);
     loader->setProperty("editMode", mode == QLatin1String("edit"));
     shoot(QStringLiteral("%1").arg(QLatin1String(QTest::currentDataTag())));
+    // At any scale every widget stays on the screen (the row wraps).
+    const QRectF screen(0, 0, window()->width(), window()->height());
+    const QList<QRectF> parts = shown_parts(item("widgetsFlow"));
+    QVERIFY(!parts.isEmpty());
+    for (const QRectF &part : parts)
+        QVERIFY2(screen.contains(part), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(part.x()).arg(part.y()).arg(part.width()).arg(part.height())));
     loader->setProperty("editMode", false);
     set("preferences.mini_mode", false);
     set("preferences.scale_factor", 1.0);
