@@ -235,12 +235,10 @@ void TstProgramFace::shape_follows_the_widgets()
 
 void TstProgramFace::panel_opens_at_the_pointer()
 {
-    QQuickItem *panel = item("trayPanel");
-    QVERIFY(panel);
-    QVERIFY(!panel->isVisible());
     const QPoint corner(window()->x() + window()->width() - 8, window()->y() + window()->height() - 8);
     Q_EMIT m_central->togglePanel(corner);
-    QTRY_VERIFY(panel->isVisible());
+    QQuickItem *panel = nullptr;
+    QTRY_VERIFY((panel = item("trayPanel")) && panel->isVisible());
     settle();
     // The panel lies in the window's shape (a menu clears it) and near the pointer.
     QCOMPARE(x_bounding_shape(window()->winId()), QRegion(0, 0, window()->width(), window()->height()));

@@ -31,6 +31,8 @@ Item {
     readonly property bool atBottom: placement.bottom
     readonly property var placement: Placement.place(anchor, width, height, widgetsFlow.width,
                                                      widgetsFlow.height, offsetX, offsetY)
+    // The widget catalogue of edit mode, once edit mode has been entered.
+    property Item catalogue: null
     readonly property bool fullRow: rowShown && (!miniMode || editMode)
 
     signal tapped
@@ -90,6 +92,32 @@ Item {
             relayout()
     }
 
+    // Built when edit mode first starts (its types are compiled only then), then kept.
+    function createCatalogue() {
+        const component = Qt.createComponent(Qt.resolvedUrl("WidgetCatalogue.qml"))
+        if (component.status !== Component.Ready) {
+            console.warn(component.errorString())
+            return
+        }
+        const made = component.createObject(face, { objectName: "widgetCatalogue" })
+        made.visible = Qt.binding(() => face.editMode)
+        made.width = Qt.binding(() => made.implicitWidth)
+        made.x = Qt.binding(() => Placement.clamp(widgetsFlow.x + (widgetsFlow.width - made.width) / 2, 8,
+                                                  face.width - made.width - 8))
+        made.y = Qt.binding(() => face.atBottom ? widgetsFlow.y - made.height - 16
+                                                : widgetsFlow.y + widgetsFlow.height + 16)
+        made.done.connect(face.editFinished)
+        catalogue = made
+    }
+
+    onEditModeChanged: {
+        if (editMode && !catalogue)
+            createCatalogue()
+    }
+    Component.onCompleted: {
+        if (editMode)
+            createCatalogue()
+    }
     onWidthChanged: {
         layoutChanged()
         Qt.callLater(relayout)
@@ -265,16 +293,5 @@ Item {
             onWidthChanged: face.layoutChanged()
             onHeightChanged: face.layoutChanged()
         }
-    }
-
-    WidgetCatalogue {
-        id: catalogue
-
-        objectName: "widgetCatalogue"
-        visible: face.editMode
-        width: implicitWidth
-        x: Placement.clamp(widgetsFlow.x + (widgetsFlow.width - width) / 2, 8, face.width - width - 8)
-        y: face.atBottom ? widgetsFlow.y - height - 16 : widgetsFlow.y + widgetsFlow.height + 16
-        onDone: face.editFinished()
     }
 }
