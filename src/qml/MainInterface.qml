@@ -39,6 +39,12 @@ Window {
                                           && (tapFloating || (configHidden && interactions.hide.action === "floating_widget"))
     readonly property bool rowShown: editMode || (!configHidden && !tapHidden && !tapFloating)
     readonly property alias editMode: widgetsLoader.editMode
+    // The context menu, the settings dialog and the tray panel, each built when first opened:
+    // most sessions never open them.
+    property QtObject widgetsMenu: null
+    property QtObject settingsDialog: null
+    property Item trayPanel: null
+    readonly property bool panelShown: trayPanel !== null && trayPanel.visible
     readonly property bool faded: mouseHovered && interactions.hover_fade && !editMode && !widgetsLoader.menuVisible
     readonly property real widgetOpacity: (faded ? 0.22 : 1) * Math.max(0.1, Math.min(1, preferences.opacity))
 
@@ -70,10 +76,30 @@ Window {
     }
 
     function openMenu(x, y) {
+        if (!widgetsMenu) {
+            widgetsMenu = createPart("Velisto/Components/WidgetsMenu.qml",
+                                     { objectName: "widgetsMenu", miniMode: Qt.binding(() => root.miniMode) })
+            widgetsMenu.editRequested.connect(() => root.setEditMode(true))
+            widgetsMenu.miniModeToggled.connect(() => Configs.set("preferences.mini_mode", !root.miniMode))
+            widgetsMenu.hideRequested.connect(() => root.tapHidden = true)
+        }
         widgetsMenu.popup(x, y)
     }
 
+    // One of the window's own parts, built from its file on first use (its types are compiled only
+    // then), above everything else in the widgets' layer.
+    function createPart(file, properties) {
+        const component = Qt.createComponent(Qt.resolvedUrl(file))
+        if (component.status !== Component.Ready) {
+            console.warn(component.errorString())
+            return null
+        }
+        return component.createObject(widgetsLoader, properties)
+    }
+
     function togglePanel(position) {
+        if (!trayPanel)
+            trayPanel = trayPanelComponent.createObject(widgetsLoader)
         if (trayPanel.visible) {
             trayPanel.visible = false
             return
@@ -183,7 +209,8 @@ Window {
         id: widgetsLoader
 
         objectName: "widgetsLoader"
-        property bool menuVisible: widgetsMenu.visible || trayPanel.visible || settingsDialog.visible
+        property bool menuVisible: (root.widgetsMenu !== null && root.widgetsMenu.visible) || root.panelShown
+                                   || (root.settingsDialog !== null && root.settingsDialog.visible)
         property bool editMode: false
 
         signal geometryChanged
@@ -245,7 +272,10 @@ Window {
                     root.setEditMode(false)
                 }
                 function onSettingsRequested(delegate) {
-                    settingsDialog.openFor(delegate)
+                    if (!root.settingsDialog)
+                        root.settingsDialog = root.createPart("Velisto/Components/WidgetSettingsDialog.qml",
+                                                              { objectName: "widgetSettingsDialog" })
+                    root.settingsDialog.openFor(delegate)
                 }
                 function onNoticeCloseRequested() {
                     notices.close()
@@ -253,46 +283,35 @@ Window {
             }
         }
 
-        WidgetsMenu {
-            id: widgetsMenu
+        // The panel, built when first opened (typed by the window's ScheduleStatus, so declared here).
+        Component {
+            id: trayPanelComponent
 
-            objectName: "widgetsMenu"
-            miniMode: root.miniMode
-            onEditRequested: root.setEditMode(true)
-            onMiniModeToggled: Configs.set("preferences.mini_mode", !root.miniMode)
-            onHideRequested: root.tapHidden = true
-        }
-        WidgetSettingsDialog {
-            id: settingsDialog
-
-            objectName: "widgetSettingsDialog"
+            TrayPanel {
+                objectName: "trayPanel"
+                visible: false
+                status: scheduleStatus
+                widgetsHidden: !root.rowShown
+                debugMode: root.config.app.debug_mode
+                onCloseRequested: visible = false
+                onEditWidgetsRequested: {
+                    visible = false
+                    root.setEditMode(true)
+                }
+                onHiddenToggled: {
+                    if (root.rowShown)
+                        Configs.set("interactions.hide.state", true)
+                    else
+                        root.showWidgets()
+                }
+            }
         }
         // While the panel is open the whole window takes input: a click beside it closes it.
         MouseArea {
             anchors.fill: parent
-            visible: trayPanel.visible
+            visible: root.panelShown
             acceptedButtons: Qt.AllButtons
-            onPressed: trayPanel.visible = false
-        }
-        TrayPanel {
-            id: trayPanel
-
-            objectName: "trayPanel"
-            visible: false
-            status: scheduleStatus
-            widgetsHidden: !root.rowShown
-            debugMode: root.config.app.debug_mode
-            onCloseRequested: visible = false
-            onEditWidgetsRequested: {
-                visible = false
-                root.setEditMode(true)
-            }
-            onHiddenToggled: {
-                if (root.rowShown)
-                    Configs.set("interactions.hide.state", true)
-                else
-                    root.showWidgets()
-            }
+            onPressed: root.trayPanel.visible = false
         }
     }
 

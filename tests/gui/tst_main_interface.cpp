@@ -858,8 +858,8 @@ void TstMainInterface::edit_mode_adds_moves_and_removes()
 {
     velisto::toggle_widgets_edit_mode(window());
     QVERIFY(loader()->property("editMode").toBool());
-    QQuickItem *catalogue = item("widgetCatalogue");
-    QTRY_VERIFY(catalogue->isVisible());
+    QQuickItem *catalogue = nullptr;
+    QTRY_VERIFY((catalogue = item("widgetCatalogue")) && catalogue->isVisible());
     QVERIFY(mask_region().contains(QPoint(2, 2)));
 
     QTest::mouseClick(window(), Qt::LeftButton, {}, settled_rect(item("add_test.clock")).center());
@@ -962,12 +962,14 @@ void TstMainInterface::context_menu_sets_menu_visible()
 
 void TstMainInterface::tray_panel_opens_at_pointer_and_closes()
 {
-    QQuickItem *panel = item("trayPanel");
+    // The panel is built when it is first opened.
+    QVERIFY(!item("trayPanel"));
+    QQuickItem *panel = nullptr;
     const QPoint corner(window()->x() + window()->width() - 20, window()->y() + window()->height() - 10);
     for (const bool dark : {false, true}) {
         TessUIWindow::theme_manager()->setTheme(dark ? TessUI::Theme::Dark : TessUI::Theme::Light);
         Q_EMIT m_central->togglePanel(corner);
-        QTRY_VERIFY(panel->isVisible());
+        QTRY_VERIFY((panel = item("trayPanel")) && panel->isVisible());
         QVERIFY(loader()->property("menuVisible").toBool());
         const QRect shown = scene_rect(panel);
         QVERIFY(QRect(0, 0, window()->width(), window()->height()).contains(shown));

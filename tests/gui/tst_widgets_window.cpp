@@ -6,6 +6,7 @@
 #include "fake_window_central.h"
 #include "temp_root.h"
 #include "test_registry.h"
+#include "x_shape.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -14,9 +15,6 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QtTest>
-
-#include <dlfcn.h>
-#include <xcb/xcb.h>
 
 #include <memory>
 
@@ -33,42 +31,6 @@ const QString DEFAULT_THEME = QStringLiteral("com.velisto.default");
 QString fixture(const QString &name)
 {
     return sourcePath(QStringLiteral("tests/gui/fixtures/widgets/") + name);
-}
-
-// The bounding shape that the X server holds for a window: what a window mask sets on X11. The
-// shape extension's client library is loaded at run time (no development files needed).
-QRegion x_bounding_shape(WId window)
-{
-    struct Cookie
-    {
-        unsigned int sequence;
-    };
-    using GetRectangles = Cookie (*)(xcb_connection_t *, xcb_window_t, uint8_t);
-    using GetReply = void *(*)(xcb_connection_t *, Cookie, xcb_generic_error_t **);
-    using ReplyRectangles = xcb_rectangle_t *(*)(const void *);
-    using ReplyLength = int (*)(const void *);
-    constexpr uint8_t BOUNDING = 0;
-
-    static void *library = dlopen("libxcb-shape.so.0", RTLD_NOW);
-    if (!library)
-        return QRegion(-1, -1, 1, 1);
-    const auto get = reinterpret_cast<GetRectangles>(dlsym(library, "xcb_shape_get_rectangles"));
-    const auto reply_of = reinterpret_cast<GetReply>(dlsym(library, "xcb_shape_get_rectangles_reply"));
-    const auto rectangles = reinterpret_cast<ReplyRectangles>(dlsym(library, "xcb_shape_get_rectangles_rectangles"));
-    const auto length = reinterpret_cast<ReplyLength>(dlsym(library, "xcb_shape_get_rectangles_rectangles_length"));
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!get || !reply_of || !rectangles || !length || !x11)
-        return QRegion(-1, -1, 1, 1);
-    xcb_connection_t *connection = x11->connection();
-    void *reply = reply_of(connection, get(connection, static_cast<xcb_window_t>(window), BOUNDING), nullptr);
-    if (!reply)
-        return QRegion(-1, -1, 1, 1);
-    QRegion region;
-    const xcb_rectangle_t *each = rectangles(reply);
-    for (int i = 0; i < length(reply); ++i)
-        region += QRect(each[i].x, each[i].y, each[i].width, each[i].height);
-    free(reply);
-    return region;
 }
 
 QQmlError warning_at(const QString &path, const QString &description)

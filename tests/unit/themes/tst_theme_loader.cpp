@@ -34,6 +34,9 @@ private Q_SLOTS:
         QCOMPARE(json::string_or(themes[1].fields(), "author"), QStringLiteral("Velisto Official"));
         QVERIFY(themes[0].is_builtin());
         QVERIFY(themes[0].is_compatible());
+        // The built-ins' previews ship with the program.
+        QCOMPARE(json::string_or(themes[1].fields(), "preview"),
+                 QUrl::fromLocalFile(root.filePath(QStringLiteral("assets/images/themes/vl1.png"))).toString());
         // A missing themes folder is created.
         QVERIFY(QFileInfo(root.filePath(QStringLiteral("themes"))).isDir());
     }

@@ -96,7 +96,11 @@ Rectangle {
                 BodyStrongLabel {
                     Layout.fillWidth: true
                     elide: Text.ElideRight
-                    text: Qt.formatDate(new Date(), "dddd, d MMMM")
+                    // The program's own date (the runtime's clock), not the system's.
+                    text: {
+                        const day = panel.status.runtime ? panel.status.runtime.currentDate : undefined
+                        return day && day.year ? Qt.formatDate(new Date(day.year, day.month - 1, day.day), "dddd, d MMMM") : ""
+                    }
                 }
                 CaptionLabel {
                     objectName: "panelStatus"

@@ -28,6 +28,7 @@ Item {
     property bool first: false
     property bool last: false
     property real layoutX: 0
+    property real layoutY: 0
     readonly property bool dragging: dragArea.drag.active
     readonly property bool failed: content.status === Loader.Error
 
@@ -55,6 +56,11 @@ Item {
     Binding on x {
         when: !delegate.dragging
         value: delegate.layoutX
+        restoreMode: Binding.RestoreNone
+    }
+    Binding on y {
+        when: !delegate.dragging
+        value: delegate.layoutY
         restoreMode: Binding.RestoreNone
     }
     Behavior on opacity {

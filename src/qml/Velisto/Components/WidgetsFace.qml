@@ -31,6 +31,8 @@ Item {
     readonly property bool atBottom: placement.bottom
     readonly property var placement: Placement.place(anchor, width, height, widgetsFlow.width,
                                                      widgetsFlow.height, offsetX, offsetY)
+    // The widget catalogue of edit mode, once edit mode has been entered.
+    property Item catalogue: null
     readonly property bool fullRow: rowShown && (!miniMode || editMode)
 
     signal tapped
@@ -44,30 +46,44 @@ Item {
     // Something in the row moved, appeared or changed size.
     signal layoutChanged
 
-    // Lays the widgets out left to right in model order; the dragged one keeps its place until
-    // it is dropped.
+    // Lays the widgets out left to right in model order, on further rows when the next one would
+    // pass the window's edge (a large scale); the dragged one keeps its place until it is dropped.
     function relayout() {
+        const limit = Math.max(0, width - 2 * skin.margin)
+        const rowHeight = skin.widgetHeight + 2 * skin.margin
         let cursor = 0
-        let visibleCount = 0
+        let row = 0
+        let widest = 0
         const positions = []
         for (let i = 0; i < widgets.count; ++i) {
             const item = widgets.itemAt(i)
-            positions.push(cursor)
+            if (item && cursor > 0 && cursor + item.width > limit) {
+                ++row
+                cursor = 0
+            }
+            positions.push({ x: cursor, y: row * (rowHeight + skin.spacing) })
             if (item) {
+                widest = Math.max(widest, cursor + item.width)
                 cursor += item.width + skin.spacing
-                ++visibleCount
             }
         }
         widgetsFlow.positions = positions
-        widgetsFlow.rowWidth = visibleCount > 0 ? cursor - skin.spacing : 0
+        widgetsFlow.rowWidth = widest
+        widgetsFlow.rows = row + 1
         face.layoutChanged()
     }
 
+    // Moves the dropped widget among those of its own row, by where its centre is.
     function dropAt(from, centerX) {
-        let target = 0
+        const rowY = widgets.itemAt(from).layoutY
+        let target = -1
         for (let i = 0; i < widgets.count; ++i) {
             const item = widgets.itemAt(i)
-            if (i !== from && item && centerX > item.layoutX + item.width / 2)
+            if (!item || item.layoutY !== rowY)
+                continue
+            if (target < 0)
+                target = i
+            if (i !== from && centerX > item.layoutX + item.width / 2)
                 target = i < from ? i + 1 : i
         }
         if (target !== from)
@@ -76,7 +92,36 @@ Item {
             relayout()
     }
 
-    onWidthChanged: layoutChanged()
+    // Built when edit mode first starts (its types are compiled only then), then kept.
+    function createCatalogue() {
+        const component = Qt.createComponent(Qt.resolvedUrl("WidgetCatalogue.qml"))
+        if (component.status !== Component.Ready) {
+            console.warn(component.errorString())
+            return
+        }
+        const made = component.createObject(face, { objectName: "widgetCatalogue" })
+        made.visible = Qt.binding(() => face.editMode)
+        made.width = Qt.binding(() => made.implicitWidth)
+        made.x = Qt.binding(() => Placement.clamp(widgetsFlow.x + (widgetsFlow.width - made.width) / 2, 8,
+                                                  face.width - made.width - 8))
+        made.y = Qt.binding(() => face.atBottom ? widgetsFlow.y - made.height - 16
+                                                : widgetsFlow.y + widgetsFlow.height + 16)
+        made.done.connect(face.editFinished)
+        catalogue = made
+    }
+
+    onEditModeChanged: {
+        if (editMode && !catalogue)
+            createCatalogue()
+    }
+    Component.onCompleted: {
+        if (editMode)
+            createCatalogue()
+    }
+    onWidthChanged: {
+        layoutChanged()
+        Qt.callLater(relayout)
+    }
     onHeightChanged: layoutChanged()
     onFullRowChanged: layoutChanged()
     onPeekShownChanged: layoutChanged()
@@ -101,14 +146,16 @@ Item {
         objectName: "widgetsFlow"
         property var positions: []
         property real rowWidth: 0
+        property int rows: 1
         readonly property Item shownPart: face.fullRow ? (widgets.count > 0 ? null : emptyHint)
                                                        : face.rowShown ? miniBar : face.peekShown ? peek : null
 
         x: face.placement.x
         y: face.placement.y
         width: face.fullRow && widgets.count > 0 ? rowWidth : shownPart ? shownPart.width : 0
-        height: face.fullRow && widgets.count > 0 ? face.skin.widgetHeight + 2 * face.skin.margin
-                                                  : shownPart ? shownPart.height : 0
+        height: face.fullRow && widgets.count > 0
+                ? rows * (face.skin.widgetHeight + 2 * face.skin.margin) + (rows - 1) * face.skin.spacing
+                : shownPart ? shownPart.height : 0
 
         Behavior on x {
             enabled: !face.editMode
@@ -131,7 +178,8 @@ Item {
                 editMode: face.editMode
                 first: index === 0
                 last: index === widgets.count - 1
-                layoutX: widgetsFlow.positions[index] ?? 0
+                layoutX: widgetsFlow.positions[index]?.x ?? 0
+                layoutY: widgetsFlow.positions[index]?.y ?? 0
                 visible: face.fullRow
                 // Under a notice the widgets step back; they stay in place for the window's mask.
                 opacity: face.notice !== null ? 0 : 1
@@ -245,16 +293,5 @@ Item {
             onWidthChanged: face.layoutChanged()
             onHeightChanged: face.layoutChanged()
         }
-    }
-
-    WidgetCatalogue {
-        id: catalogue
-
-        objectName: "widgetCatalogue"
-        visible: face.editMode
-        width: implicitWidth
-        x: Placement.clamp(widgetsFlow.x + (widgetsFlow.width - width) / 2, 8, face.width - width - 8)
-        y: face.atBottom ? widgetsFlow.y - height - 16 : widgetsFlow.y + widgetsFlow.height + 16
-        onDone: face.editFinished()
     }
 }
