@@ -15,7 +15,7 @@ UnionUpdateTimer::UnionUpdateTimer(QObject *parent)
 
 void UnionUpdateTimer::start()
 {
-    m_last_second = clock::now().time().second();
+    m_last_second = current_second();
     m_timer.start();
 }
 
@@ -24,9 +24,16 @@ void UnionUpdateTimer::stop()
     m_timer.stop();
 }
 
+int UnionUpdateTimer::current_second()
+{
+    // The wall clock's second without a time-zone look-up twenty times a second: time-zone offsets
+    // are whole minutes, so the seconds since the epoch modulo 60 are the local time's seconds.
+    return static_cast<int>(clock::now_msecs_since_epoch() / 1000 % 60);
+}
+
 void UnionUpdateTimer::poll()
 {
-    const int second = clock::now().time().second();
+    const int second = current_second();
     if (m_last_second == second)
         return;
     m_last_second = second;

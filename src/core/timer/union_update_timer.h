@@ -29,6 +29,7 @@ Q_SIGNALS:
 
 private:
     void poll();
+    [[nodiscard]] static int current_second();
 
     QTimer m_timer;
     std::optional<int> m_last_second;

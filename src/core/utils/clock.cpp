@@ -16,6 +16,12 @@ QDateTime now()
     return source ? source() : QDateTime::currentDateTime();
 }
 
+qint64 now_msecs_since_epoch()
+{
+    const Source &source = current_source();
+    return source ? source().toMSecsSinceEpoch() : QDateTime::currentMSecsSinceEpoch();
+}
+
 QDate today()
 {
     return now().date();
