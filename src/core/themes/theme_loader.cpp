@@ -15,19 +15,11 @@ namespace velisto {
 
 namespace {
 
-bool is_empty_value(const json::Json &value)
+// The required keys are texts: any other value, even one that is not empty, would give the record
+// an empty id, name or version.
+bool is_present_text(const json::Json &value)
 {
-    if (value.is_null())
-        return true;
-    if (value.is_string())
-        return value.get_ref<const std::string &>().empty();
-    if (value.is_boolean())
-        return !value.get<bool>();
-    if (value.is_number_integer() || value.is_number_unsigned())
-        return value.get<qint64>() == 0;
-    if (value.is_number_float())
-        return value.get<double>() == 0.0;
-    return value.empty();
+    return value.is_string() && !value.get_ref<const std::string &>().empty();
 }
 
 json::Json file_url_or_null(const QString &path)
@@ -117,7 +109,7 @@ std::optional<ThemeMeta> ThemeLoader::read_external(const QString &theme_dir)
 
     for (const QString &key : REQUIRED_KEYS) {
         const auto found = manifest->find(json::std_str(key));
-        if (found == manifest->end() || is_empty_value(*found)) {
+        if (found == manifest->end() || !is_present_text(*found)) {
             log::warning(QStringLiteral("Theme meta missing '%1': %2").arg(key, theme_dir));
             return std::nullopt;
         }

@@ -17,7 +17,7 @@ class ThemeLoader
 {
 public:
     static inline const QString MANIFEST = QStringLiteral("vltheme.json");
-    // Checked in this order; present and not empty (null, "", 0, false, [] and {} fail).
+    // Checked in this order; each must be a text that is not empty (null, "", 0, true, [] and {} fail).
     static inline const QStringList REQUIRED_KEYS{QStringLiteral("id"), QStringLiteral("name"),
                                                   QStringLiteral("version"), QStringLiteral("api_version"),
                                                   QStringLiteral("author")};

@@ -12,6 +12,7 @@
 
 #include <QStringList>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -166,6 +167,8 @@ FileOutput &file_output()
     return output;
 }
 
+std::atomic_bool muted{false};
+
 QString stack_trace()
 {
 #ifdef VELISTO_HAS_EXECINFO
@@ -188,6 +191,8 @@ QString stack_trace()
 
 void write(Level level, const QString &message)
 {
+    if (muted.load(std::memory_order_relaxed))
+        return;
     logger().log(to_spdlog(level), message.toStdString());
 }
 
@@ -196,8 +201,15 @@ void info(const QString &message) { write(Level::Info, message); }
 void success(const QString &message) { write(Level::Success, message); }
 void warning(const QString &message) { write(Level::Warning, message); }
 
+void set_muted(bool value)
+{
+    muted.store(value, std::memory_order_relaxed);
+}
+
 void error(const QString &message, bool with_trace)
 {
+    if (muted.load(std::memory_order_relaxed))
+        return;
     const QString trace = with_trace ? stack_trace() : QString();
     write(Level::Error, trace.isEmpty() ? message : message + QLatin1Char('\n') + trace);
     // Errors reach the disk at once (without waiting for them here).

@@ -22,6 +22,10 @@ void warning(const QString &message);
 void error(const QString &message, bool with_trace = false);
 void write(Level level, const QString &message);
 
+// While muted every record is dropped before it is formatted (the fuzzing harnesses, whose
+// millions of rejected inputs would otherwise flood stderr and slow every run).
+void set_muted(bool muted);
+
 // Extra outputs (the file output, the in-app log view). Sinks see records at every level; the
 // level of a record is readable through level_from_spdlog.
 void add_sink(const std::shared_ptr<spdlog::sinks::sink> &sink);

@@ -93,6 +93,10 @@ private Q_SLOTS:
                                            << "Theme meta missing 'api_version'";
         QTest::addRow("first failing key") << QByteArray(R"({"id": "a", "name": 0, "version": null, "api_version": "*", "author": "x"})")
                                            << "Theme meta missing 'name'";
+        QTest::addRow("id not a text") << QByteArray(R"({"id": true, "name": "A", "version": "1", "api_version": "*", "author": "x"})")
+                                       << "Theme meta missing 'id'";
+        QTest::addRow("version a number") << QByteArray(R"({"id": "a", "name": "A", "version": 2, "api_version": "*", "author": "x"})")
+                                          << "Theme meta missing 'version'";
         QTest::addRow("invalid json") << QByteArray("{") << "Failed to load theme meta";
         QTest::addRow("not an object") << QByteArray("[1]") << "Failed to load theme meta";
     }
