@@ -608,16 +608,7 @@ QImage TstMainInterface::shoot(const QString &name, bool whole)
 
 void TstMainInterface::themes_render_data()
 {
-    QTest::addColumn<int>("theme");
-    QTest::addColumn<QString>("mode");
-    QTest::addColumn<bool>("dark");
-    const char *names[] = {"default", "vl1", "win10", "material"};
-    for (int theme = 0; theme < 4; ++theme) {
-        for (const char *mode : {"normal", "mini", "edit", "notice"}) {
-            for (const bool dark : {false, true})
-                QTest::addRow("%s-%s-%s", names[theme], mode, dark ? "dark" : "light") << theme << QString::fromLatin1(mode) << dark;
-        }
-    }
+    add_theme_mode_rows({"normal", "mini", "edit", "notice"});
 }
 
 void TstMainInterface::themes_render()

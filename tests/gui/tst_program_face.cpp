@@ -8,6 +8,7 @@
 #include "core/widgets/widgets_window.h"
 #include "schedule_fixture.h"
 #include "temp_root.h"
+#include "quick_test_helpers.h"
 #include "test_registry.h"
 #include "x_shape.h"
 
@@ -256,16 +257,7 @@ void TstProgramFace::panel_opens_at_the_pointer()
 
 void TstProgramFace::themes_render_data()
 {
-    QTest::addColumn<int>("theme");
-    QTest::addColumn<QString>("mode");
-    QTest::addColumn<bool>("dark");
-    const char *names[] = {"default", "vl1", "win10", "material"};
-    for (int theme = 0; theme < 4; ++theme) {
-        for (const char *mode : {"normal", "mini", "edit", "scaled"}) {
-            for (const bool dark : {false, true})
-                QTest::addRow("%s-%s-%s", names[theme], mode, dark ? "dark" : "light") << theme << QString::fromLatin1(mode) << dark;
-        }
-    }
+    add_theme_mode_rows({"normal", "mini", "edit", "scaled"});
 }
 
 void TstProgramFace::themes_render()

@@ -75,3 +75,17 @@ bool run_at_200_percent(const QStringList &functions, const QString &screenshot_
     *output = child.readAllStandardOutput();
     return finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
 }
+
+void add_theme_mode_rows(const QStringList &modes)
+{
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("dark");
+    const char *names[] = {"default", "vl1", "win10", "material"};
+    for (int theme = 0; theme < 4; ++theme) {
+        for (const QString &mode : modes) {
+            for (const bool dark : {false, true})
+                QTest::addRow("%s-%s-%s", names[theme], qPrintable(mode), dark ? "dark" : "light") << theme << mode << dark;
+        }
+    }
+}

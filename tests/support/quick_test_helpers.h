@@ -23,6 +23,10 @@ void remove_qml_warning_collector();
 // Sets QT_SCALE_FACTOR from VELISTO_WINDOW_SCALE; call before the application object exists.
 void apply_window_scale();
 
+// The rows of a screenshot table: each of the four built-in themes (columns "theme", index into
+// default, vl1, win10, material) in each of `modes` ("mode"), light and dark ("dark").
+void add_theme_mode_rows(const QStringList &modes);
+
 // Runs test functions of this executable again in a child process at 200 %, writing screenshots
 // into `screenshot_folder`. True when they passed; `output` gets the child's report.
 bool run_at_200_percent(const QStringList &functions, const QString &screenshot_folder, QByteArray *output);
