@@ -1,6 +1,10 @@
 #include "core/automations/automation_manager.h"
 
+#include "core/automations/auto_hide_task.h"
 #include "core/automations/automation_task.h"
+#include "core/automations/update_check_task.h"
+#include "core/central/app_central.h"
+#include "core/platform/window_probe.h"
 #include "core/utils/exception_text.h"
 #include "core/utils/logger.h"
 
@@ -76,6 +80,23 @@ void AutomationManager::update()
         }
     }
     Q_EMIT updated();
+}
+
+void AutomationManager::set_window_probe(std::unique_ptr<platform::WindowProbe> probe)
+{
+    m_window_probe = std::move(probe);
+}
+
+void AutomationManager::init_builtin_tasks()
+{
+    if (!m_central)
+        throw std::logic_error("The built-in automation tasks need the central object");
+    AppCentral *central = m_central;
+    if (!m_window_probe)
+        m_window_probe = std::make_unique<platform::SystemWindowProbe>();
+    add_task(new AutoHideTask(*central->configs(), *central->runtime(), *m_window_probe, central, this));
+    add_task(new UpdateCheckTask(
+        *central->configs(), *central->updater_bridge(), [central] { return central->tray_icon(); }, central, this));
 }
 
 } // namespace velisto

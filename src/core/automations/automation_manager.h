@@ -6,10 +6,16 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
+
 namespace velisto {
 
 class AppCentral;
 class AutomationTask;
+class QuarroUpdates;
+namespace platform {
+class WindowProbe;
+}
 
 // Holds the automation tasks by name, in insertion order, and runs every enabled one once per
 // tick (after the runtime's refresh).
@@ -32,11 +38,19 @@ public:
     // Runs every enabled task; a failing task is logged and the next one still runs.
     void update();
 
+    // Creates AutoHideTask, UpdateCheckTask and QuarroUpdateCheckTask, in this order, on the
+    // central object's members, and adds them. The manager owns them.
+    void init_builtin_tasks();
+    // The windows auto-hide looks at (the system's by default; tests give a fake). Set before
+    // init_builtin_tasks.
+    void set_window_probe(std::unique_ptr<platform::WindowProbe> probe);
+
 Q_SIGNALS:
     void updated();
 
 private:
     AppCentral *m_central;
+    std::unique_ptr<platform::WindowProbe> m_window_probe;
     QList<QPair<QString, QPointer<AutomationTask>>> m_tasks;
 };
 

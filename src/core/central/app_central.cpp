@@ -22,6 +22,7 @@
 #include "core/theme_recovery/theme_recovery_controller.h"
 #include "core/themes/theme_manager.h"
 #include "core/timer/union_update_timer.h"
+#include "core/updater/updater_bridge.h"
 #include "core/utils/guarded_call.h"
 #include "core/utils/logger.h"
 #include "core/utils/services/app_translator.h"
@@ -49,6 +50,7 @@ namespace velisto {
 namespace {
 
 const QString WAIT_FOR_PID = QStringLiteral("--wait-for-pid");
+const QString UPDATE_DONE = QStringLiteral("--update-done");
 
 // A packaged macOS program runs from <name>.app/Contents/MacOS.
 bool running_from_macos_bundle()
@@ -163,6 +165,11 @@ void AppCentral::construct()
     // the widget model, the notification manager and the runtime as they are built. The built-in
     // tray shortcuts come first in its list; the utilities list them.
     m_automation_manager = std::make_unique<AutomationManager>(this);
+    UpdaterEnvironment updates;
+    updates.work_folder = m_options.update_work_folder;
+    updates.tray = [this] { return m_tray_icon.get(); };
+    updates.before_exit = [this] { save_before_update_exit(); };
+    m_updater_bridge = std::make_unique<UpdaterBridge>(*m_configs, std::move(updates));
     m_plugin_api = std::make_unique<PluginAPI>(*this);
     register_builtin_shortcuts(*this);
     m_utils_backend = std::make_unique<UtilsBackend>(&m_plugin_api->ui(), m_configs.get());
@@ -198,7 +205,9 @@ void AppCentral::build_steps()
         {QStringLiteral("runtime"), [this] { start_runtime(); }},
         {QStringLiteral("themes and plugins"), [this] { load_themes_and_plugins(); }},
         {QStringLiteral("tray icon"), [this] { create_tray_icon(); }},
+        {QStringLiteral("automations"), [this] { m_automation_manager->init_builtin_tasks(); }},
         {QStringLiteral("widgets window"), [this] { m_widgets_window->run(); }},
+        {QStringLiteral("update completion"), [this] { finish_update(); }},
     };
 
     // Shutdown, in order; every step runs even when an earlier one failed.
@@ -364,6 +373,22 @@ void AppCentral::report_unsaved_configuration()
                          .arg(QDir::toNativeSeparators(m_configs->file_path()));
     notice.duration = 10000;
     m_notification->dispatch(notice, notification::NotificationProviderConfig{true, true, true});
+}
+
+void AppCentral::finish_update()
+{
+    // Consumed here, so that a later restart does not announce the update again.
+    if (m_arguments.removeAll(UPDATE_DONE) == 0)
+        return;
+    m_window_manager->open_whatsnew();
+    m_updater_bridge->update_complete();
+}
+
+void AppCentral::save_before_update_exit()
+{
+    // The shutdown sequence does not run after the hand-over; its only file is the configuration.
+    if (!m_configs->save())
+        log::warning(QStringLiteral("The configuration could not be saved before the update"));
 }
 
 void AppCentral::create_tray_icon()

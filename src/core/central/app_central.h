@@ -45,6 +45,7 @@ class ThemeManagerSource;
 class ThemeRecoveryController;
 class ThemeSource;
 class UnionUpdateTimer;
+class UpdaterBridge;
 class UtilsBackend;
 class WidgetListModel;
 class WidgetsWindow;
@@ -59,6 +60,8 @@ struct AppCentralOptions
     QString config_file_name = QStringLiteral("configs.json");
     // The widgets window's main QML file; empty for src/qml/MainInterface.qml.
     QString main_qml;
+    // The updater's work folder; empty for `vl2_update` in the system's temporary folder.
+    QString update_work_folder;
 };
 
 // The one object that owns every subsystem for the life of the process. It builds them in a fixed
@@ -149,6 +152,7 @@ public:
     [[nodiscard]] AppWindowManager *window_manager() const { return m_window_manager.get(); }
     [[nodiscard]] UtilsBackend *utils_backend() const { return m_utils_backend.get(); }
     [[nodiscard]] AutomationManager *automation_manager() const { return m_automation_manager.get(); }
+    [[nodiscard]] UpdaterBridge *updater_bridge() const { return m_updater_bridge.get(); }
     // The one facade handed to every plugin.
     [[nodiscard]] PluginAPI *plugin_api() const { return m_plugin_api.get(); }
     [[nodiscard]] PluginManager *plugin_manager() const { return m_plugin_manager.get(); }
@@ -216,6 +220,9 @@ private:
     void create_tray_icon();
     void remove_tray_icon();
     void report_unsaved_configuration();
+    void finish_update();
+    // Before the updater ends the process for an install: what the shutdown sequence would write.
+    void save_before_update_exit();
 
     static AppCentral *s_instance;
 
@@ -250,6 +257,7 @@ private:
     std::unique_ptr<AppTranslator> m_app_translator;
     std::unique_ptr<UtilsBackend> m_utils_backend;
     std::unique_ptr<AutomationManager> m_automation_manager;
+    std::unique_ptr<UpdaterBridge> m_updater_bridge;
     std::unique_ptr<PluginAPI> m_plugin_api;
     std::unique_ptr<PluginManager> m_plugin_manager;
     std::unique_ptr<TrayIcon> m_tray_icon;

@@ -1,6 +1,7 @@
 #include "core/central/app_central_window_link.h"
 
 #include "core/central/app_central.h"
+#include "core/updater/updater_bridge.h"
 #include "core/utils/services/utils_backend.h"
 
 AppCentralWindowLink::AppCentralWindowLink(velisto::AppCentral &central, QObject *parent)
@@ -43,6 +44,11 @@ QObject *AppCentralWindowLink::qml_central()
 QObject *AppCentralWindowLink::utils_backend() const
 {
     return m_central.utils_backend();
+}
+
+QObject *AppCentralWindowLink::updater_bridge() const
+{
+    return m_central.updater_bridge();
 }
 
 velisto::WidgetListModel *AppCentralWindowLink::widgets_model() const

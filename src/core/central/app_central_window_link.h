@@ -22,6 +22,7 @@ public:
     [[nodiscard]] velisto::config::ConfigManager *configs() const override;
     [[nodiscard]] QObject *qml_central() override;
     [[nodiscard]] QObject *utils_backend() const override;
+    [[nodiscard]] QObject *updater_bridge() const override;
     [[nodiscard]] velisto::WidgetListModel *widgets_model() const override;
     [[nodiscard]] velisto::ThemeSource *theme_source() const override;
 

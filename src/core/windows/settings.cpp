@@ -16,6 +16,7 @@ Settings::Settings(WindowCentral *central, QObject *parent)
 {
     QQmlContext *context = engine()->rootContext();
     context->setContextProperty(QStringLiteral("UtilsBackend"), central ? central->utils_backend() : nullptr);
+    context->setContextProperty(QStringLiteral("UpdaterBridge"), central ? central->updater_bridge() : nullptr);
     context->setContextProperty(QStringLiteral("Settings"), this);
     engine()->addImportPath(velisto::paths::under(velisto::paths::QML_PATH));
     load(program_qml(QStringLiteral("Windows/Settings.qml")));

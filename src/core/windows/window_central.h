@@ -36,6 +36,8 @@ public:
     // The object QML knows as AppCentral, and the utilities backend (null while there is none).
     [[nodiscard]] virtual QObject *qml_central() = 0;
     [[nodiscard]] virtual QObject *utils_backend() const = 0;
+    // The application updater the settings window shows (UpdaterBridge); null where there is none.
+    [[nodiscard]] virtual QObject *updater_bridge() const { return nullptr; }
     // The widget catalogue and presets (WidgetsModel), and the theme manager as the widgets
     // window uses it; null where there is none.
     [[nodiscard]] virtual velisto::WidgetListModel *widgets_model() const = 0;
