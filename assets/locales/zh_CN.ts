@@ -250,6 +250,10 @@
         <source>Schedule Files</source>
         <translation>课程表文件</translation>
     </message>
+    <message>
+        <source>Plugin Quarro</source>
+        <translation>插件市场</translation>
+    </message>
 </context>
 <context>
     <name>NotificationService</name>
@@ -318,6 +322,46 @@
     <message>
         <source>Plugin installation failed.</source>
         <translation>插件安装失败。</translation>
+    </message>
+    <message>
+        <source>Updated</source>
+        <translation>已更新</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>已安装</translation>
+    </message>
+    <message>
+        <source>Plugin Quarro</source>
+        <translation>插件市场</translation>
+    </message>
+    <message>
+        <source>%1 %2 (v%3).</source>
+        <translation>%1 %2（v%3）。</translation>
+    </message>
+    <message>
+        <source>update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>installation</source>
+        <translation>安装</translation>
+    </message>
+    <message>
+        <source>Plugin Quarro %1 failed</source>
+        <translation>插件市场%1失败</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>Plugin updates available</source>
+        <translation>有可用的插件更新</translation>
+    </message>
+    <message>
+        <source>%1 plugin update(s) are ready in Plugin Quarro.</source>
+        <translation>插件市场中有 %1 个插件更新可用。</translation>
     </message>
 </context>
 <context>
