@@ -1,183 +1,22 @@
 #include "core/utils/http_get.h"
 
-#include <QEventLoop>
-#include <QIODevice>
-#include <QNetworkAccessManager>
-#include <QNetworkProxyFactory>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QTimer>
+#include "core/utils/http_stream.h"
 
-#include <memory>
+#include <QIODevice>
 
 namespace velisto::http {
 
 namespace {
 
-// Each request asks the system for its proxy, without changing the process-wide default.
-class SystemProxyFactory : public QNetworkProxyFactory
+// Thrown by the poll when the stop flag is set; leaves the HTTP layer unchanged.
+struct StopRequested
 {
-public:
-    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery &query) override
-    {
-        return QNetworkProxyFactory::systemProxyForQuery(query);
-    }
 };
 
-QString status_text(const QNetworkReply &reply, int status)
+QString too_large(qint64 max_bytes)
 {
-    const QString reason = reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-    return reason.isEmpty() ? QStringLiteral("HTTP %1").arg(status) : QStringLiteral("HTTP %1 %2").arg(status).arg(reason);
+    return QStringLiteral("the response is larger than %1 bytes").arg(max_bytes);
 }
-
-class Transfer
-{
-public:
-    Transfer(const GetOptions &options, QIODevice *sink, GetResult &result)
-        : m_options(options)
-        , m_sink(sink)
-        , m_result(result)
-    {
-    }
-
-    void run(const QUrl &url)
-    {
-        QNetworkAccessManager manager;
-        manager.setProxyFactory(new SystemProxyFactory);
-        QNetworkRequest request(url);
-        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-        request.setTransferTimeout(m_options.idle_timeout_ms);
-        m_reply.reset(manager.get(request));
-        m_reply->setReadBufferSize(CHUNK_SIZE * 16);
-
-        QEventLoop loop;
-        QTimer stop_poll;
-        QObject::connect(&stop_poll, &QTimer::timeout, &loop, [this] {
-            if (stop_requested())
-                stop();
-        });
-        QObject::connect(m_reply.get(), &QNetworkReply::readyRead, &loop, [this] { read_available(); });
-        QObject::connect(m_reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-        stop_poll.start(50);
-        if (stop_requested())
-            stop();
-        if (!m_reply->isFinished())
-            loop.exec();
-        if (!m_done)
-            finish();
-        m_reply.reset();
-    }
-
-private:
-    [[nodiscard]] bool stop_requested() const { return m_options.stop && m_options.stop->load(); }
-
-    void stop()
-    {
-        if (m_done)
-            return;
-        m_done = true;
-        m_result.end = GetEnd::Stopped;
-        m_reply->abort();
-    }
-
-    void fail(const QString &error)
-    {
-        if (m_done)
-            return;
-        m_done = true;
-        m_result.end = GetEnd::Failed;
-        m_result.error = error;
-        m_reply->abort();
-    }
-
-    // The status and the announced size are known with the first data; an error answer is refused
-    // before any of its body is written.
-    bool check_head()
-    {
-        if (m_head_checked)
-            return true;
-        const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        if (status.isValid() && status.toInt() >= 400) {
-            fail(status_text(*m_reply, status.toInt()));
-            return false;
-        }
-        const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
-        m_total = length.isValid() ? qMax<qint64>(0, length.toLongLong()) : 0;
-        if (m_total > m_options.max_bytes) {
-            fail(QStringLiteral("the response is larger than %1 bytes").arg(m_options.max_bytes));
-            return false;
-        }
-        m_head_checked = true;
-        return true;
-    }
-
-    void read_available()
-    {
-        if (m_done || !check_head())
-            return;
-        char buffer[CHUNK_SIZE];
-        while (!m_done && m_reply->bytesAvailable() > 0) {
-            const qint64 count = m_reply->read(buffer, CHUNK_SIZE);
-            if (count <= 0)
-                break;
-            if (m_result.received + count > m_options.max_bytes) {
-                fail(QStringLiteral("the response is larger than %1 bytes").arg(m_options.max_bytes));
-                return;
-            }
-            if (m_sink) {
-                if (m_sink->write(buffer, count) != count) {
-                    fail(QStringLiteral("cannot write the download: ") + m_sink->errorString());
-                    return;
-                }
-            } else {
-                m_result.body.append(buffer, count);
-            }
-            m_result.received += count;
-            if (stop_requested()) {
-                stop();
-                return;
-            }
-            if (m_options.on_chunk)
-                m_options.on_chunk(m_result.received, m_total);
-        }
-    }
-
-    // After the reply finished without a stop or a failure of ours.
-    void finish()
-    {
-        read_available();
-        if (m_done)
-            return;
-        m_done = true;
-        const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        if (status.isValid() && status.toInt() >= 400) {
-            m_result.error = status_text(*m_reply, status.toInt());
-            return;
-        }
-        if (m_reply->error() == QNetworkReply::OperationCanceledError || m_reply->error() == QNetworkReply::TimeoutError) {
-            // Only the transfer time-out cancels a request that was not stopped here.
-            m_result.error = QStringLiteral("no data received for %1 s").arg(m_options.idle_timeout_ms / 1000.0);
-            return;
-        }
-        if (m_reply->error() != QNetworkReply::NoError) {
-            m_result.error = m_reply->errorString();
-            return;
-        }
-        if (m_total > 0 && m_result.received != m_total) {
-            m_result.error = QStringLiteral("the connection closed after %1 of %2 bytes").arg(m_result.received).arg(m_total);
-            return;
-        }
-        m_result.end = GetEnd::Complete;
-    }
-
-    const GetOptions &m_options;
-    QIODevice *m_sink;
-    GetResult &m_result;
-    std::unique_ptr<QNetworkReply> m_reply;
-    qint64 m_total = 0;
-    bool m_head_checked = false;
-    bool m_done = false;
-};
 
 } // namespace
 
@@ -188,7 +27,64 @@ GetResult get(const QUrl &url, const GetOptions &options, QIODevice *sink)
         result.error = QStringLiteral("invalid URL: ") + url.toString();
         return result;
     }
-    Transfer(options, sink, result).run(url);
+    const auto stopped = [&options] { return options.stop && options.stop->load(); };
+    const Poll poll = [&stopped] {
+        if (stopped())
+            throw StopRequested{};
+    };
+    const std::chrono::milliseconds idle(options.idle_timeout_ms);
+    try {
+        const std::unique_ptr<Response> response =
+            call_interruptibly(url, {}, poll, Timeouts{idle, idle}, std::chrono::milliseconds(50), true);
+        raise_for_status(*response);
+        if (response->status() >= 400)
+            throw HttpError(QStringLiteral("HTTP status %1 for url: %2").arg(response->status()).arg(url.toString()),
+                            response->status());
+        bool length_ok = false;
+        const qint64 announced = response->header("Content-Length").trimmed().toLongLong(&length_ok);
+        const qint64 total = length_ok && announced > 0 ? announced : 0;
+        if (total > options.max_bytes) {
+            result.error = too_large(options.max_bytes);
+            return result;
+        }
+        iter_response_chunks(
+            *response, poll,
+            [&](const QByteArray &chunk) {
+                if (result.received + chunk.size() > options.max_bytes) {
+                    result.error = too_large(options.max_bytes);
+                    return false;
+                }
+                if (sink && sink->write(chunk) != chunk.size()) {
+                    result.error = QStringLiteral("cannot write the download: ") + sink->errorString();
+                    return false;
+                }
+                if (!sink)
+                    result.body.append(chunk);
+                result.received += chunk.size();
+                if (stopped())
+                    return false;
+                if (options.on_chunk)
+                    options.on_chunk(result.received, total);
+                return true;
+            },
+            GET_CHUNK_SIZE, std::chrono::milliseconds(50), idle);
+        if (!result.error.isEmpty())
+            return result;
+        if (stopped()) {
+            result.end = GetEnd::Stopped;
+            return result;
+        }
+        // A compressed answer announces the length of what was sent, not of what it unpacks to.
+        if (total > 0 && result.received != total && !response->has_header("Content-Encoding")) {
+            result.error = QStringLiteral("the connection closed after %1 of %2 bytes").arg(result.received).arg(total);
+            return result;
+        }
+        result.end = GetEnd::Complete;
+    } catch (const StopRequested &) {
+        result.end = GetEnd::Stopped;
+    } catch (const HttpError &error) {
+        result.error = error.text();
+    }
     return result;
 }
 

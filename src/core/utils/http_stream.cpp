@@ -3,6 +3,7 @@
 #include <QEventLoop>
 #include <QMutexLocker>
 #include <QNetworkAccessManager>
+#include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
@@ -130,12 +131,28 @@ void Response::close()
         QMetaObject::invokeMethod(m_reply, &QNetworkReply::abort, Qt::QueuedConnection);
 }
 
+namespace {
+
+// Asks the system for each request's proxy, without changing the process-wide default.
+class SystemProxyFactory : public QNetworkProxyFactory
+{
+public:
+    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery &query) override
+    {
+        return QNetworkProxyFactory::systemProxyForQuery(query);
+    }
+};
+
+} // namespace
+
 std::unique_ptr<Response> call_interruptibly(const QUrl &url, const QList<QPair<QByteArray, QByteArray>> &headers,
                                              const Poll &poll, Timeouts timeouts,
-                                             std::chrono::milliseconds poll_interval)
+                                             std::chrono::milliseconds poll_interval, bool system_proxy)
 {
     std::unique_ptr<Response> response(new Response);
     response->m_manager = std::make_unique<QNetworkAccessManager>();
+    if (system_proxy)
+        response->m_manager->setProxyFactory(new SystemProxyFactory);
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setMaximumRedirectsAllowed(MAX_REDIRECTS);

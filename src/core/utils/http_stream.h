@@ -79,7 +79,7 @@ public:
 
 private:
     friend std::unique_ptr<Response> call_interruptibly(const QUrl &, const QList<QPair<QByteArray, QByteArray>> &,
-                                                        const Poll &, Timeouts, std::chrono::milliseconds);
+                                                        const Poll &, Timeouts, std::chrono::milliseconds, bool);
     friend void iter_response_chunks(Response &, const Poll &, const std::function<bool(const QByteArray &)> &,
                                      qint64, std::chrono::milliseconds, std::chrono::milliseconds);
     Response() = default;
@@ -98,11 +98,13 @@ private:
 // Sends a GET (redirects followed) and waits for the answer's status and headers, calling `poll`
 // every `poll_interval` and once more at the end. Throws HttpError for a connection failure or a
 // time-out (no connection within timeouts.connect, no answer within timeouts.read), or what
-// `poll` throws. Error statuses are answers: see raise_for_status.
+// `poll` throws. Error statuses are answers: see raise_for_status. With `system_proxy` the
+// request goes through the proxy the system names for its URL.
 [[nodiscard]] std::unique_ptr<Response> call_interruptibly(const QUrl &url,
                                                            const QList<QPair<QByteArray, QByteArray>> &headers,
                                                            const Poll &poll, Timeouts timeouts = {},
-                                                           std::chrono::milliseconds poll_interval = 100ms);
+                                                           std::chrono::milliseconds poll_interval = 100ms,
+                                                           bool system_proxy = false);
 
 // Throws HttpError "<code> Client Error: <reason> for url: <url>" (400 to 499) or "Server Error"
 // (500 to 599) for an error status.

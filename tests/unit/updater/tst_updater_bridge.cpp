@@ -294,7 +294,7 @@ void TestUpdaterBridge::failed_download_reports_the_status()
     QSignalSpy errors(fixture.bridge.get(), &UpdaterBridge::errorOccurred);
     fixture.check_and_download();
     QCOMPARE(fixture.bridge->status(), QStringLiteral("Error"));
-    QVERIFY2(fixture.bridge->errorDetails().startsWith(QStringLiteral("Download failed: HTTP 503")),
+    QVERIFY2(fixture.bridge->errorDetails().startsWith(QStringLiteral("Download failed: 503 Server Error")),
              qPrintable(fixture.bridge->errorDetails()));
     QCOMPARE(errors.count(), 1);
     // The error page is not taken for the archive.
