@@ -2,6 +2,8 @@
 
 #include "core/automations/auto_hide_task.h"
 #include "core/automations/automation_task.h"
+#include "core/automations/plugin_manager_quarro_updates.h"
+#include "core/automations/quarro_update_check_task.h"
 #include "core/automations/update_check_task.h"
 #include "core/central/app_central.h"
 #include "core/platform/window_probe.h"
@@ -20,7 +22,11 @@ AutomationManager::AutomationManager(AppCentral *central, QObject *parent)
 {
 }
 
-AutomationManager::~AutomationManager() = default;
+AutomationManager::~AutomationManager()
+{
+    // The built-in tasks go before the probe and the market updates they hold on to.
+    qDeleteAll(findChildren<AutomationTask *>(QString(), Qt::FindDirectChildrenOnly));
+}
 
 void AutomationManager::add_task(QObject *task)
 {
@@ -87,6 +93,11 @@ void AutomationManager::set_window_probe(std::unique_ptr<platform::WindowProbe> 
     m_window_probe = std::move(probe);
 }
 
+void AutomationManager::set_quarro_updates(std::unique_ptr<QuarroUpdates> updates)
+{
+    m_quarro_updates = std::move(updates);
+}
+
 void AutomationManager::init_builtin_tasks()
 {
     if (!m_central)
@@ -97,6 +108,9 @@ void AutomationManager::init_builtin_tasks()
     add_task(new AutoHideTask(*central->configs(), *central->runtime(), *m_window_probe, central, this));
     add_task(new UpdateCheckTask(
         *central->configs(), *central->updater_bridge(), [central] { return central->tray_icon(); }, central, this));
+    if (!m_quarro_updates)
+        m_quarro_updates = std::make_unique<PluginManagerQuarroUpdates>(*central->plugin_manager());
+    add_task(new QuarroUpdateCheckTask(*central->configs(), *m_quarro_updates, central, this));
 }
 
 } // namespace velisto

@@ -44,6 +44,9 @@ public:
     // The windows auto-hide looks at (the system's by default; tests give a fake). Set before
     // init_builtin_tasks.
     void set_window_probe(std::unique_ptr<platform::WindowProbe> probe);
+    // The market updates the market task drives (the plugin manager's by default; tests give a
+    // fake). Set before init_builtin_tasks.
+    void set_quarro_updates(std::unique_ptr<QuarroUpdates> updates);
 
 Q_SIGNALS:
     void updated();
@@ -51,6 +54,7 @@ Q_SIGNALS:
 private:
     AppCentral *m_central;
     std::unique_ptr<platform::WindowProbe> m_window_probe;
+    std::unique_ptr<QuarroUpdates> m_quarro_updates;
     QList<QPair<QString, QPointer<AutomationTask>>> m_tasks;
 };
 
