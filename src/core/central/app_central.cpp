@@ -75,7 +75,7 @@ AppCentral::AppCentral(QApplication *app, AppCentralOptions options, QObject *pa
     if (s_instance)
         throw std::logic_error("AppCentral is a singleton. Use AppCentral.instance() instead.");
     s_instance = this;
-    m_arguments = QCoreApplication::arguments();
+    m_arguments = m_options.arguments.isEmpty() ? QCoreApplication::arguments() : m_options.arguments;
     try {
         construct();
     } catch (...) {

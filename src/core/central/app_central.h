@@ -62,6 +62,8 @@ struct AppCentralOptions
     QString main_qml;
     // The updater's work folder; empty for `vl2_update` in the system's temporary folder.
     QString update_work_folder;
+    // The process's arguments, program name first; empty for the application's own.
+    QStringList arguments;
 };
 
 // The one object that owns every subsystem for the life of the process. It builds them in a fixed

@@ -7,6 +7,7 @@
 #include "core/utils/id.h"
 #include "core/utils/log_capture.h"
 #include "core/utils/logger.h"
+#include "fake_platform.h"
 #include "temp_root.h"
 #include "test_registry.h"
 
@@ -62,6 +63,7 @@ private Q_SLOTS:
     void update_runs_enabled_tasks_past_failures();
     void tick_refreshes_then_runs_tasks();
     void qml_task_through_the_plugin_api();
+    void builtin_tasks_in_order();
 };
 
 void TestAutomationManager::refuses_what_is_no_task()
@@ -179,6 +181,28 @@ void TestAutomationManager::qml_task_through_the_plugin_api()
     central.automation_manager()->update();
     central.automation_manager()->update();
     QCOMPARE(holder->property("runs").toInt(), 2);
+}
+
+void TestAutomationManager::builtin_tasks_in_order()
+{
+    TempRoot root;
+    velisto::AppCentralOptions options;
+    options.lock_name = velisto::generate_id(QStringLiteral("tst_automation")) + QStringLiteral(".lock");
+    velisto::AppCentral central(qobject_cast<QApplication *>(QCoreApplication::instance()), options);
+    // No release check leaves the machine during the test.
+    QVERIFY(central.configs()->set_json(QStringLiteral("network.auto_check_updates"), false));
+    central.automation_manager()->set_window_probe(std::make_unique<FakeWindowProbe>());
+    central.automation_manager()->init_builtin_tasks();
+    QCOMPARE(central.automation_manager()->task_names(),
+             (QStringList{"AutoHideTask", "UpdateCheckTask", "QuarroUpdateCheckTask"}));
+    for (const QString &name : central.automation_manager()->task_names())
+        QCOMPARE(central.automation_manager()->task(name)->central(), &central);
+    // The start-up step that creates them comes after the tray icon and before the widgets window.
+    QStringList steps;
+    for (const velisto::NamedStep &step : central.init_steps())
+        steps << step.name;
+    QCOMPARE(steps.indexOf(QStringLiteral("automations")), steps.indexOf(QStringLiteral("tray icon")) + 1);
+    QCOMPARE(steps.indexOf(QStringLiteral("widgets window")), steps.indexOf(QStringLiteral("automations")) + 1);
 }
 
 VELISTO_TEST_CLASS(TestAutomationManager)
