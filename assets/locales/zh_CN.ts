@@ -1173,6 +1173,35 @@
     </message>
 </context>
 <context>
+    <name>UpdateNotification</name>
+    <message>
+        <source>Velisto Update Available</source>
+        <translation>Velisto 有可用更新</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is available!
+Go to &quot;Settings&quot; → &quot;Update&quot; for more details.</source>
+        <translation>“%1” 现已可用！
+前往“设置”→“更新”查看详情。</translation>
+    </message>
+    <message>
+        <source>Update Downloaded</source>
+        <translation>更新已下载</translation>
+    </message>
+    <message>
+        <source>Ready to install anytime. Go to &quot;Settings&quot; → &quot;Update&quot; to proceed with installation.</source>
+        <translation>随时可以安装。前往“设置”→“更新”继续安装。</translation>
+    </message>
+    <message>
+        <source>Update Completed ヾ(≧▽≦*)o</source>
+        <translation>更新完成 ヾ(≧▽≦*)o</translation>
+    </message>
+    <message>
+        <source>Velisto has been updated to the latest version: %1</source>
+        <translation>Velisto 已更新到最新版本：%1</translation>
+    </message>
+</context>
+<context>
     <name>WhatsNew</name>
     <message>
         <source>Widgets on the desktop</source>
