@@ -216,8 +216,11 @@ void UpdaterBridge::startDownload()
         return;
     }
     const QString target = QDir(m_environment.work_folder).filePath(QString::fromLatin1(ARCHIVE_NAME));
+    // What is being downloaded, whatever a later check finds.
     m_downloaded_file = target;
+    m_downloaded_version = m_latest.version;
     m_downloaded_digest = m_latest.sha256;
+    report_progress(0, 0);
     log::info(QStringLiteral("Downloading updates from: ") + source);
 
     const quint64 generation = m_download.generation;
@@ -286,7 +289,7 @@ void UpdaterBridge::finish_download(quint64 generation, DownloadEnd end, const Q
                                                                "\"Update\" to proceed with installation."));
         });
         set_status(DOWNLOADED);
-        Q_EMIT installReady(m_latest.version);
+        Q_EMIT installReady(m_downloaded_version);
         break;
     case DownloadEnd::Stopped:
         set_status(IDLE);
@@ -310,6 +313,9 @@ void UpdaterBridge::stopDownload()
 
 void UpdaterBridge::startInstall()
 {
+    // One install at a time: a second would unpack into the same folder.
+    if (m_install.thread && m_install.thread->isRunning())
+        return;
     if (m_downloaded_file.isEmpty() || !QFileInfo(m_downloaded_file).isFile()) {
         set_error(QStringLiteral("Downloaded file not found."));
         set_status(ERROR_STATUS);

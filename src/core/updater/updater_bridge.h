@@ -132,6 +132,7 @@ private:
     QString m_error;
     updater::ReleaseOffer m_latest;
     QString m_downloaded_file;
+    QString m_downloaded_version;
     QString m_downloaded_digest;
 
     Job m_check;

@@ -279,8 +279,10 @@ void TestUpdaterBridge::download_without_content_length()
     QSignalSpy progress(fixture.bridge.get(), &UpdaterBridge::progressChanged);
     fixture.check_and_download();
     QCOMPARE(fixture.bridge->status(), QStringLiteral("Downloaded"));
-    QVERIFY(progress.count() > 0);
-    for (const QList<QVariant> &report : progress) {
+    // The reset at the start, then the reports of the transfer.
+    QVERIFY(progress.count() > 1);
+    QCOMPARE(progress.first(), (QList<QVariant>{0.0, 0.0}));
+    for (const QList<QVariant> &report : progress.mid(1)) {
         QCOMPARE(report.at(0).toDouble(), 0.0);
         QVERIFY(report.at(1).toDouble() > 0);
     }
@@ -307,10 +309,8 @@ void TestUpdaterBridge::stop_during_download()
     fixture.publish_release(release_archive(ZipBuilder().file(QStringLiteral("a.bin"), QByteArray(50000, 'x'), false)));
     fixture.check();
     QSignalSpy statuses(fixture.bridge.get(), &UpdaterBridge::statusChanged);
-    QSignalSpy progress(fixture.bridge.get(), &UpdaterBridge::progressChanged);
     fixture.bridge->startDownload();
-    QTRY_VERIFY_WITH_TIMEOUT(progress.count() > 0, WAIT_MS);
-    QVERIFY(fixture.bridge->progress() > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(fixture.bridge->progress() > 0, WAIT_MS);
 
     fixture.bridge->stopDownload();
     QTRY_COMPARE_WITH_TIMEOUT(fixture.bridge->status(), QStringLiteral("Idle"), WAIT_MS);
