@@ -167,6 +167,7 @@ void AppCentral::construct()
     m_automation_manager = std::make_unique<AutomationManager>(this);
     UpdaterEnvironment updates;
     updates.work_folder = m_options.update_work_folder;
+    updates.handover = m_options.update_handover;
     updates.tray = [this] { return m_tray_icon.get(); };
     updates.before_exit = [this] { save_before_update_exit(); };
     m_updater_bridge = std::make_unique<UpdaterBridge>(*m_configs, std::move(updates));

@@ -27,6 +27,9 @@ class TrayIcon;
 namespace velisto::config {
 class ConfigManager;
 }
+namespace velisto::platform {
+class UpdateHandover;
+}
 
 namespace velisto {
 
@@ -64,6 +67,8 @@ struct AppCentralOptions
     QString update_work_folder;
     // The process's arguments, program name first; empty for the application's own.
     QStringList arguments;
+    // The updater's hand-over to the install script; null for the running system's.
+    platform::UpdateHandover *update_handover = nullptr;
 };
 
 // The one object that owns every subsystem for the life of the process. It builds them in a fixed

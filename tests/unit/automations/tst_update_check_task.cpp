@@ -7,6 +7,7 @@
 #include "config_root.h"
 #include "fake_platform.h"
 #include "quarro_server.h"
+#include "served_files.h"
 #include "temp_root.h"
 
 #include <QSignalSpy>
@@ -56,7 +57,7 @@ struct UpdateCheckFixture
     }
 
     ConfigRoot root;
-    TempRoot files;
+    ServedFiles files;
     QuarroServer server;
     FakeUpdateHandover handover;
     TrayIcon tray;

@@ -4,6 +4,7 @@
 #include "cli_run.h"
 #include "config_root.h"
 #include "quarro_server.h"
+#include "served_files.h"
 #include "temp_root.h"
 
 #include <QtTest>
@@ -47,7 +48,7 @@ void TestUpdateCommand::check()
     QFETCH(QStringList, extra);
     QFETCH(int, exit_code);
     QFETCH(QByteArray, error);
-    TempRoot files;
+    ServedFiles files;
     const QString current = QString::fromLatin1(velisto::version::APP_VERSION);
     QVERIFY(files.write(QStringLiteral("2/releases.json"), QString::fromUtf8(manifest).arg(current).toUtf8()));
     QuarroServer server({QStringLiteral("--static"), files.path()});
@@ -79,7 +80,7 @@ void TestUpdateCommand::check()
 
 void TestUpdateCommand::manifest_from_the_configuration()
 {
-    TempRoot files;
+    ServedFiles files;
     QVERIFY(files.write(QStringLiteral("feed.json"), R"({"alpha": {"version": "9.9"}})"));
     QuarroServer server({QStringLiteral("--static"), files.path()});
     QVERIFY2(!server.base_url().isEmpty(), qPrintable(server.error()));

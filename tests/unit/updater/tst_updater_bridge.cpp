@@ -7,6 +7,7 @@
 #include "config_root.h"
 #include "fake_platform.h"
 #include "quarro_server.h"
+#include "served_files.h"
 #include "temp_root.h"
 #include "zip_builder.h"
 
@@ -85,7 +86,7 @@ struct UpdaterFixture
     }
 
     ConfigRoot root;
-    TempRoot files;
+    ServedFiles files;
     QuarroServer server;
     FakeUpdateHandover handover;
     TrayIcon tray;
