@@ -17,6 +17,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/types.h>
+
 // velisto-cli market against the loopback market: installs applied at once, updates, refusals
 // while the program runs, the window's failure texts, and an interrupted download resumed.
 class TestMarketCommand : public QObject
@@ -129,8 +132,16 @@ private Q_SLOTS:
         QCOMPARE(server.requests().size(), 0);
     }
 
+    void interrupted_download_resumes_data()
+    {
+        QTest::addColumn<bool>("ctrl_c");
+        QTest::addRow("killed") << false;
+        QTest::addRow("Ctrl+C pauses") << true;
+    }
+
     void interrupted_download_resumes()
     {
+        QFETCH(bool, ctrl_c);
         {
             QuarroServer slow({QStringLiteral("--plugins"), market(), QStringLiteral("--rate"), QStringLiteral("100000")});
             QProcess first;
@@ -141,8 +152,15 @@ private Q_SLOTS:
                                                            QStringLiteral("--root"), root(), QStringLiteral("--market"), slow.base_url()});
             QVERIFY(first.waitForStarted());
             QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(partial_file()).size() > 50000, 10000);
-            first.kill();
-            QVERIFY(first.waitForFinished());
+            if (ctrl_c) {
+                QCOMPARE(::kill(pid_t(first.processId()), SIGINT), 0);
+                QVERIFY(first.waitForFinished(5000));
+                QCOMPARE(first.exitCode(), 1);
+                QVERIFY(QString::fromUtf8(first.readAllStandardError()).contains(QLatin1String("download paused")));
+            } else {
+                first.kill();
+                QVERIFY(first.waitForFinished());
+            }
         }
         const qint64 held = QFileInfo(partial_file()).size();
         QVERIFY(held > 50000);
