@@ -148,6 +148,7 @@ void TstProgramFace::initTestCase()
     QVERIFY(m_root->write(QStringLiteral("configs/schedules/Test.json"), schedule));
     QVERIFY(m_root->write(QStringLiteral("configs/configs.json"), R"({
         "app": {"tutorial_completed": true, "no_logs": true},
+        "network": {"auto_check_updates": false},
         "locale": {"language": "en_US"},
         "schedule": {"current_schedule": "Test"},
         "preferences": {"current_preset": "all", "widgets_presets": {"all": [

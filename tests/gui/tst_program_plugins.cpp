@@ -156,6 +156,7 @@ void TestProgramPlugins::example_plugin_widget_shows()
     // A preset of its own, made current, with the clock before the plugin's note.
     QVERIFY(m_root->write(QStringLiteral("configs/configs.json"), R"({
         "app": {"tutorial_completed": true},
+        "network": {"auto_check_updates": false},
         "plugins": {"enabled": ["builtin.velisto.widgets", "example.velisto.study-note"]},
         "preferences": {
             "widgets_presets": {
@@ -188,7 +189,7 @@ void TestProgramPlugins::example_plugin_widget_shows()
 
 void TestProgramPlugins::fresh_start_shows_the_default_preset()
 {
-    QVERIFY(m_root->write(QStringLiteral("configs/configs.json"), R"({"app": {"tutorial_completed": true}})"));
+    QVERIFY(m_root->write(QStringLiteral("configs/configs.json"), R"({"app": {"tutorial_completed": true}, "network": {"auto_check_updates": false}})"));
     QVERIFY(m_root->write(QStringLiteral("configs/schedules/New Schedule 1.json"), PROGRAM_SCHEDULE));
 
     QQuickWindow *window = start_program();

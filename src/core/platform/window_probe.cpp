@@ -1,6 +1,8 @@
 #include "core/platform/window_probe.h"
 
+#include <iterator>
 #include <stdexcept>
+#include <string>
 
 #ifdef Q_OS_WIN
 #include <windows.h>

@@ -50,6 +50,9 @@ GetResult get(const QUrl &url, const GetOptions &options, QIODevice *sink)
         iter_response_chunks(
             *response, poll,
             [&](const QByteArray &chunk) {
+                // Nothing more is written once stopped: a restarted download owns the file.
+                if (stopped())
+                    return false;
                 if (result.received + chunk.size() > options.max_bytes) {
                     result.error = too_large(options.max_bytes);
                     return false;
@@ -61,8 +64,6 @@ GetResult get(const QUrl &url, const GetOptions &options, QIODevice *sink)
                 if (!sink)
                     result.body.append(chunk);
                 result.received += chunk.size();
-                if (stopped())
-                    return false;
                 if (options.on_chunk)
                     options.on_chunk(result.received, total);
                 return true;
