@@ -126,6 +126,7 @@ private Q_SLOTS:
     void check_outcomes_data();
     void check_outcomes();
     void missing_platform_url_cannot_download();
+    void new_check_abandons_the_running_one();
     void downloads_only_where_installs_are_supported();
     void downloads_directly_or_through_the_mirror_data();
     void downloads_directly_or_through_the_mirror();
@@ -205,6 +206,23 @@ void TestUpdaterBridge::missing_platform_url_cannot_download()
     fixture.bridge->startDownload();
     QCOMPARE(fixture.bridge->status(), QStringLiteral("Error"));
     QCOMPARE(fixture.bridge->errorDetails(), QStringLiteral("No download URL available."));
+}
+
+void TestUpdaterBridge::new_check_abandons_the_running_one()
+{
+    // The first answer comes two seconds late; the second check's comes at once.
+    UpdaterFixture fixture({QStringLiteral("--header-delay"), QStringLiteral("2"), QStringLiteral("--fault-times"),
+                            QStringLiteral("1")});
+    fixture.publish_release(small_release());
+    QSignalSpy available(fixture.bridge.get(), &UpdaterBridge::updateAvailable);
+    fixture.bridge->checkUpdate();
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.server.request_count(QStringLiteral("/2/releases.json")), 1, WAIT_MS);
+    fixture.check();
+    QCOMPARE(fixture.bridge->status(), QStringLiteral("UpdateAvailable"));
+    QCOMPARE(available.count(), 1);
+    QTest::qWait(2500);
+    QCOMPARE(available.count(), 1);
+    QCOMPARE(fixture.bridge->status(), QStringLiteral("UpdateAvailable"));
 }
 
 void TestUpdaterBridge::downloads_only_where_installs_are_supported()
