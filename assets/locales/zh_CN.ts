@@ -227,6 +227,10 @@
 <context>
     <name>NotificationProviders</name>
     <message>
+        <source>Debug Notification</source>
+        <translation>调试通知</translation>
+    </message>
+    <message>
         <source>Class Notifications</source>
         <translation>上课提醒</translation>
     </message>
