@@ -161,7 +161,19 @@ QStringList UtilsBackend::shown_shortcut_ids() const
 
 QVariantList UtilsBackend::extraSettings() const
 {
-    return m_ui ? m_ui->pages() : QVariantList();
+    if (!m_ui)
+        return {};
+    // A page icon that the bundled icon set lacks would leave its navigation entry blank.
+    const QString icons = paths::under(paths::QML_PATH, QStringLiteral("TessUI/icons"));
+    QVariantList pages;
+    for (const QVariant &entry : m_ui->pages()) {
+        QVariantMap page = entry.toMap();
+        const QString icon = page.value(QStringLiteral("icon")).toString();
+        if (!QFileInfo::exists(QDir(icons).filePath(icon + QStringLiteral(".svg"))))
+            page.insert(QStringLiteral("icon"), UiAPI::DEFAULT_PAGE_ICON);
+        pages.append(page);
+    }
+    return pages;
 }
 
 QVariantList UtilsBackend::shortcuts() const
