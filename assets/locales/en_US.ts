@@ -428,6 +428,46 @@
         <source>The utilities backend is not running, so log lines cannot be shown here. They are still written to the log files.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the shown lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The shown lines are on the clipboard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The clipboard is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear the log files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log files cleared: %1 KiB freed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The log files could not be cleared.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send a test notification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test notification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sent from the debugger.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NotificationCard</name>

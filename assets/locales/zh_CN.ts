@@ -428,6 +428,46 @@
         <source>The utilities backend is not running, so log lines cannot be shown here. They are still written to the log files.</source>
         <translation>工具后端未运行，无法在此显示日志。日志仍会写入日志文件。</translation>
     </message>
+    <message>
+        <source>Level</source>
+        <translation>级别</translation>
+    </message>
+    <message>
+        <source>Copy the shown lines</source>
+        <translation>复制显示的日志</translation>
+    </message>
+    <message>
+        <source>The shown lines are on the clipboard.</source>
+        <translation>显示的日志已复制到剪贴板。</translation>
+    </message>
+    <message>
+        <source>The clipboard is not available.</source>
+        <translation>剪贴板不可用。</translation>
+    </message>
+    <message>
+        <source>Clear the log files</source>
+        <translation>清除日志文件</translation>
+    </message>
+    <message>
+        <source>Log files cleared: %1 KiB freed.</source>
+        <translation>日志文件已清除：释放了 %1 KiB。</translation>
+    </message>
+    <message>
+        <source>The log files could not be cleared.</source>
+        <translation>无法清除日志文件。</translation>
+    </message>
+    <message>
+        <source>Send a test notification</source>
+        <translation>发送测试通知</translation>
+    </message>
+    <message>
+        <source>Test notification</source>
+        <translation>测试通知</translation>
+    </message>
+    <message>
+        <source>Sent from the debugger.</source>
+        <translation>来自调试器。</translation>
+    </message>
 </context>
 <context>
     <name>NotificationCard</name>

@@ -1,5 +1,6 @@
 #include "core/central/app_central.h"
 #include "core/config/config_manager.h"
+#include "core/notification/notification_manager.h"
 #include "core/utils/clock.h"
 #include "core/utils/id.h"
 #include "core/utils/services/utils_backend.h"
@@ -20,6 +21,7 @@
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -62,6 +64,7 @@ private Q_SLOTS:
     void locked_key_is_read_only();
     void refused_value_shows_its_message();
     void plugin_page_opens_in_the_frame();
+    void debugger_copies_clears_and_tests_notices();
     void pages_render_at_200_percent();
 
 private:
@@ -344,6 +347,32 @@ void TestSettingsWindow::plugin_page_opens_in_the_frame()
     QTRY_VERIFY(content->property("status").toInt() == 1);
     QVERIFY(item(window, QStringLiteral("noteField")));
     const QImage image = grab(window, QStringLiteral("settings-plugin-page"));
+    QVERIFY(!image.isNull());
+}
+
+void TestSettingsWindow::debugger_copies_clears_and_tests_notices()
+{
+    QVERIFY(m_root->write(QStringLiteral("logs/Velisto-old.log"), QByteArray(1024, 'x')));
+    velisto::log::warning(QStringLiteral("debugger probe line"));
+    m_central->window_manager()->open_debugger();
+    TessUIWindow *host = m_central->window_manager()->window(QStringLiteral("debugger"));
+    QVERIFY(host && host->root_window());
+    QQuickWindow *window = host->root_window();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_VERIFY(item(window, QStringLiteral("logList"))->property("count").toInt() >= 1);
+
+    QVERIFY(QMetaObject::invokeMethod(item(window, QStringLiteral("copyLogs")), "clicked"));
+    QVERIFY(QGuiApplication::clipboard()->text().contains(QLatin1String("WARNING debugger probe line")));
+    QVERIFY(QMetaObject::invokeMethod(item(window, QStringLiteral("clearLogs")), "clicked"));
+    QVERIFY(!QFile::exists(m_root->filePath(QStringLiteral("logs/Velisto-old.log"))));
+    QVERIFY(item(window, QStringLiteral("debuggerNotice"))->property("message").toString().contains(QLatin1String("1 KiB")));
+
+    QSignalSpy notified(m_central->notification(), &NotificationManager::notified);
+    QVERIFY(QMetaObject::invokeMethod(item(window, QStringLiteral("testNotification")), "clicked"));
+    QTRY_VERIFY(!notified.isEmpty());
+    QCOMPARE(notified.first().first().toMap().value(QStringLiteral("provider_id")).toString(),
+             velisto::UtilsBackend::DEBUG_PROVIDER_ID);
+    const QImage image = grab(window, QStringLiteral("debugger-tools"));
     QVERIFY(!image.isNull());
 }
 

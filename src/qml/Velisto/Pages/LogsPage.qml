@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import TessUI
+import "../Components/log_lines.js" as LogLines
 
 // The newest lines of the program's log, filtered by text and level, and the clearing of the log
 // files (the file being written stays).
@@ -11,26 +12,6 @@ Item {
 
     readonly property var levels: ["", "DEBUG", "INFO", "SUCCESS", "WARNING", "ERROR"]
     property string message
-
-    function levelColor(level: string): color {
-        switch (level) {
-        case "ERROR": return Theme.critical
-        case "WARNING": return Theme.caution
-        case "SUCCESS": return Theme.success
-        case "DEBUG": return Theme.textTertiary
-        default: return Theme.accent
-        }
-    }
-
-    function visibleText(): string {
-        const lines = []
-        const model = UtilsBackend.logs
-        for (let row = 0; row < model.rowCount(); ++row) {
-            const index = model.index(row, 0)
-            lines.push([model.data(index, 257), model.data(index, 258), model.data(index, 259)].join(" "))
-        }
-        return lines.join("\n")
-    }
 
     Component.onDestruction: {
         UtilsBackend.setLogFilterText("")
@@ -68,7 +49,7 @@ Item {
                 objectName: "copyLogs"
                 iconName: "ic_fluent_copy_20_regular"
                 text: qsTr("Copy")
-                onClicked: page.message = UtilsBackend.copyToClipboard(page.visibleText())
+                onClicked: page.message = UtilsBackend.copyToClipboard(LogLines.shownText(UtilsBackend.logs))
                                           ? qsTr("The shown lines are on the clipboard.")
                                           : qsTr("The clipboard is not available.")
             }
@@ -127,7 +108,7 @@ Item {
                         Layout.alignment: Qt.AlignTop
                         Layout.preferredWidth: 64
                         text: line.level
-                        color: page.levelColor(line.level)
+                        color: LogLines.levelColor(line.level)
                         secondary: false
                         font.bold: true
                     }
