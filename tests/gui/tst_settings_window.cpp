@@ -1,6 +1,7 @@
 #include "core/central/app_central.h"
 #include "core/config/config_manager.h"
 #include "core/notification/notification_manager.h"
+#include "core/plugin/plugin_manager.h"
 #include "core/utils/clock.h"
 #include "core/utils/id.h"
 #include "core/utils/services/utils_backend.h"
@@ -65,6 +66,8 @@ private Q_SLOTS:
     void refused_value_shows_its_message();
     void plugin_page_opens_in_the_frame();
     void debugger_copies_clears_and_tests_notices();
+    void plugin_import_asks_before_replacing();
+    void pages_are_keyboard_reachable();
     void pages_render_at_200_percent();
 
 private:
@@ -374,6 +377,60 @@ void TestSettingsWindow::debugger_copies_clears_and_tests_notices()
              velisto::UtilsBackend::DEBUG_PROVIDER_ID);
     const QImage image = grab(window, QStringLiteral("debugger-tools"));
     QVERIFY(!image.isNull());
+}
+
+// An archive of an installed plugin's id: the page asks first, and only the confirmation queues it.
+void TestSettingsWindow::plugin_import_asks_before_replacing()
+{
+    const QString archive = m_root->filePath(QStringLiteral("study-note-2.zip"));
+    QVERIFY(plugin_fixture::archive(STUDY_NOTE, QStringLiteral("2.0.0")).write(archive));
+    QQuickWindow *window = open_settings();
+    QVERIFY(window);
+    show_page(window, QStringLiteral("plugins"));
+    QObject *page = find_item(window->contentItem(), QStringLiteral("pageLoader"))->property("item").value<QObject *>();
+    QVERIFY(page);
+    QVariantList conflicts = m_central->plugin_manager()->checkPluginConflicts(archive);
+    QCOMPARE(conflicts.size(), 1);
+    QVariantMap conflict = conflicts.first().toMap();
+    conflict.insert(QStringLiteral("zip_path"), archive);
+    // What importPlugin hands back after the file dialog.
+    page->setProperty("conflicts", QVariantList{conflict});
+    QObject *dialog = page->findChild<QObject *>(QStringLiteral("pluginConflictDialog"));
+    QVERIFY(dialog);
+    QVERIFY(QMetaObject::invokeMethod(dialog, "open"));
+    QTRY_VERIFY(dialog->property("opened").toBool());
+    const QImage image = grab(window, QStringLiteral("settings-plugins-conflict"));
+    QVERIFY(!image.isNull());
+    QVERIFY(m_central->plugin_manager()->pendingPluginOperations().isEmpty());
+
+    QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
+    QTRY_COMPARE(m_central->plugin_manager()->pendingPluginOperations().size(), 1);
+    const QVariantMap pending = m_central->plugin_manager()->pendingPluginOperations().first().toMap();
+    QCOMPARE(pending.value(QStringLiteral("type")).toString(), QStringLiteral("install"));
+    QCOMPARE(pending.value(QStringLiteral("version")).toString(), QStringLiteral("2.0.0"));
+    QTRY_VERIFY(item(window, QStringLiteral("pluginMessage")));
+}
+
+// Tab walks from the navigation pane into the page's controls.
+void TestSettingsWindow::pages_are_keyboard_reachable()
+{
+    QQuickWindow *window = open_settings();
+    QVERIFY(window);
+    show_page(window, QStringLiteral("autohide"));
+    window->requestActivate();
+    QTRY_VERIFY(window->isActive());
+    QSet<QString> reached;
+    for (int press = 0; press < 20; ++press) {
+        QTest::keyClick(window, Qt::Key_Tab);
+        if (QQuickItem *focused = window->activeFocusItem())
+            reached.insert(focused->objectName());
+    }
+    QVERIFY2(reached.contains(QStringLiteral("hideActionBox")) && reached.contains(QStringLiteral("inClassSwitch")),
+             qPrintable(QStringList(reached.values()).join(u',')));
+    // Ctrl+Tab moves to the next page.
+    const int index = window->property("currentIndex").toInt();
+    QTest::keyClick(window, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(window->property("currentIndex").toInt(), index + 1);
 }
 
 void TestSettingsWindow::pages_render_at_200_percent()
