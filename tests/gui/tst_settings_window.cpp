@@ -33,9 +33,6 @@ namespace {
 
 const QString STUDY_NOTE = QStringLiteral("example.velisto.study-note");
 
-// Fewer distinct colours than this is a blank or unstyled screenshot.
-constexpr int kSettingsMinimumColours = 60;
-
 // The stored value at a path of keys (provider ids hold dots, so no dotted path will do).
 QJsonValue stored_at(const QByteArray &file, const QStringList &keys)
 {
@@ -276,15 +273,8 @@ void TestSettingsWindow::page_changes_are_saved()
     }
 
     const QImage image = grab(window, QStringLiteral("settings-%1").arg(QLatin1String(QTest::currentDataTag())));
-    QVERIFY(!image.isNull());
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); y += 2) {
-        for (int x = 0; x < image.width(); x += 2)
-            colours.insert(image.pixel(x, y));
-    }
-    QVERIFY2(colours.size() >= kSettingsMinimumColours, qPrintable(QString::number(colours.size())));
-    const int lightness = QColor(image.pixel(4, image.height() - 4)).lightness();
-    QVERIFY2(dark ? lightness < 80 : lightness > 200, qPrintable(QString::number(lightness)));
+    const QString problem = window_look_problem(image, dark);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
     if (!key.isEmpty()) {
         QVERIFY(m_central->configs()->save());
