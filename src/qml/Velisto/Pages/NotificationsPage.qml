@@ -61,7 +61,9 @@ ScrollablePage {
             to: 1
             stepSize: 0.05
             value: (page.config, UtilsBackend.getGlobalVolume())
-            onMoved: UtilsBackend.setGlobalVolume(Math.round(value * 100) / 100)
+            // Written when the drag ends (or at each key press), not at every step of a drag.
+            onMoved: if (!pressed) UtilsBackend.setGlobalVolume(Math.round(value * 100) / 100)
+            onPressedChanged: if (!pressed) UtilsBackend.setGlobalVolume(Math.round(value * 100) / 100)
         }
     }
 

@@ -162,10 +162,12 @@ ScrollablePage {
 
         iconName: "ic_fluent_ruler_20_regular"
         title: qsTr("Scale")
-        description: qsTr("%1 %").arg(Math.round((scaleRow.value ?? 1) * 100))
+        description: qsTr("%1 %").arg(Math.round(scaleSlider.value * 100))
         configKey: "preferences.scale_factor"
 
         Slider {
+            id: scaleSlider
+
             objectName: "scaleSlider"
             width: 220
             Accessible.name: scaleRow.title
@@ -173,7 +175,9 @@ ScrollablePage {
             to: 2.5
             stepSize: 0.05
             value: scaleRow.value ?? 1
-            onMoved: scaleRow.write(Math.round(value * 100) / 100)
+            // Written when the drag ends (or at each key press), not at every step of a drag.
+            onMoved: if (!pressed) scaleRow.write(Math.round(value * 100) / 100)
+            onPressedChanged: if (!pressed) scaleRow.write(Math.round(value * 100) / 100)
         }
     }
     SettingRow {
@@ -181,17 +185,21 @@ ScrollablePage {
 
         iconName: "ic_fluent_eye_20_regular"
         title: qsTr("Opacity")
-        description: qsTr("%1 %").arg(Math.round((opacityRow.value ?? 1) * 100))
+        description: qsTr("%1 %").arg(Math.round(opacitySlider.value * 100))
         configKey: "preferences.opacity"
 
         Slider {
+            id: opacitySlider
+
             width: 220
             Accessible.name: opacityRow.title
             from: 0.2
             to: 1
             stepSize: 0.05
             value: opacityRow.value ?? 1
-            onMoved: opacityRow.write(Math.round(value * 100) / 100)
+            // Written when the drag ends (or at each key press), not at every step of a drag.
+            onMoved: if (!pressed) opacityRow.write(Math.round(value * 100) / 100)
+            onPressedChanged: if (!pressed) opacityRow.write(Math.round(value * 100) / 100)
         }
     }
     SettingRow {
