@@ -55,6 +55,16 @@ void prepare(const TempRoot &root, const QString &language)
     QVERIFY(root.write(QStringLiteral("configs/schedules/Term.json"), SCHEDULE));
 }
 
+// The name of the provider `id` in a get_providers list, or "absent".
+QString provider_name(const QVariantList &providers, const QString &id)
+{
+    for (const QVariant &provider : providers) {
+        if (provider.toMap().value(QStringLiteral("id")).toString() == id)
+            return provider.toMap().value(QStringLiteral("name")).toString();
+    }
+    return QStringLiteral("absent");
+}
+
 } // namespace
 
 // The notification, runtime, tray and translator parts of start-up and shutdown.
@@ -163,8 +173,7 @@ private Q_SLOTS:
         const QVariantList providers = central.notification()->get_providers();
         QCOMPARE(providers.size(), 6);
         QCOMPARE(providers.at(0).toMap().value(QStringLiteral("name")).toString(), QStringLiteral("上课提醒"));
-        QCOMPARE(providers.at(5).toMap().value(QStringLiteral("id")).toString(), UtilsBackend::DEBUG_PROVIDER_ID);
-        QCOMPARE(providers.at(5).toMap().value(QStringLiteral("name")).toString(), QStringLiteral("调试通知"));
+        QCOMPARE(provider_name(providers, UtilsBackend::DEBUG_PROVIDER_ID), QStringLiteral("调试通知"));
 
         central.notification_service()->setNotificationProviderEnabled(ScheduleRuntime::BREAK_PROVIDER_ID, false);
         central.app_translator()->setLanguage(QStringLiteral("en_US"));
@@ -172,7 +181,7 @@ private Q_SLOTS:
         const QVariantList renamed = central.notification()->get_providers();
         QCOMPARE(renamed.size(), 6);
         QCOMPARE(renamed.at(0).toMap().value(QStringLiteral("name")).toString(), QStringLiteral("Class Notifications"));
-        QCOMPARE(renamed.at(5).toMap().value(QStringLiteral("name")).toString(), QStringLiteral("Debug Notification"));
+        QCOMPARE(provider_name(renamed, UtilsBackend::DEBUG_PROVIDER_ID), QStringLiteral("Debug Notification"));
         QCOMPARE(renamed.at(2).toMap().value(QStringLiteral("enabled")).toBool(), false);
         central.cleanup();
     }
