@@ -926,10 +926,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>A date that follows another weekday&apos;s timetable.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Date</source>
         <translation type="unfinished"></translation>
     </message>
@@ -947,6 +943,10 @@
     </message>
     <message>
         <source>Remove %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another weekday&apos;s timetable on a date.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

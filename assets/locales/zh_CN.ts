@@ -926,10 +926,6 @@
         <translation>调休</translation>
     </message>
     <message>
-        <source>A date that follows another weekday&apos;s timetable.</source>
-        <translation>让某个日期按另一个星期几的课表上课。</translation>
-    </message>
-    <message>
         <source>Date</source>
         <translation>日期</translation>
     </message>
@@ -948,6 +944,10 @@
     <message>
         <source>Remove %1</source>
         <translation>移除 %1</translation>
+    </message>
+    <message>
+        <source>Another weekday&apos;s timetable on a date.</source>
+        <translation>在某个日期使用另一个星期几的课表。</translation>
     </message>
 </context>
 <context>

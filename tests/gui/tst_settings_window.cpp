@@ -1,11 +1,13 @@
 #include "core/central/app_central.h"
 #include "core/config/config_manager.h"
 #include "core/notification/notification_manager.h"
+#include "core/notification/notification_service.h"
 #include "core/plugin/plugin_manager.h"
 #include "core/utils/clock.h"
 #include "core/utils/id.h"
 #include "core/utils/services/utils_backend.h"
 #include "core/windows/app_window_manager.h"
+#include "fake_platform.h"
 #include "plugin_fixture.h"
 #include "quick_test_helpers.h"
 #include "temp_root.h"
@@ -65,6 +67,8 @@ private Q_SLOTS:
     void debugger_copies_clears_and_tests_notices();
     void plugin_import_asks_before_replacing();
     void pages_are_keyboard_reachable();
+    void level_sound_is_picked_and_reset();
+    void rescheduled_day_is_added_and_removed();
     void pages_render_at_200_percent();
 
 private:
@@ -421,6 +425,51 @@ void TestSettingsWindow::pages_are_keyboard_reachable()
     const int index = window->property("currentIndex").toInt();
     QTest::keyClick(window, Qt::Key_Tab, Qt::ControlModifier);
     QCOMPARE(window->property("currentIndex").toInt(), index + 1);
+}
+
+void TestSettingsWindow::level_sound_is_picked_and_reset()
+{
+    const QString picked = m_root->filePath(QStringLiteral("downloads/bell.wav"));
+    QVERIFY(m_root->write(QStringLiteral("downloads/bell.wav"), m_root->read(QStringLiteral("assets/audio/warning.wav"))));
+    FakeFileDialogs dialogs;
+    dialogs.answers = QStringList{picked};
+    m_central->notification_service()->set_file_dialogs(&dialogs);
+    QQuickWindow *window = open_settings();
+    QVERIFY(window);
+    show_page(window, QStringLiteral("notifications"));
+    QQuickItem *row = item(window, QStringLiteral("soundRow2"));
+    QVERIFY(row);
+    QVERIFY(QMetaObject::invokeMethod(find_item(row, QStringLiteral("chooseSound")), "clicked"));
+    QCOMPARE(dialogs.calls.size(), 1);
+    QTRY_COMPARE(row->property("description").toString(), QStringLiteral("bell.wav"));
+    QVERIFY(m_central->configs()->save());
+    QCOMPARE(stored_at(m_root->read(QStringLiteral("configs/configs.json")), {"notifications", "level_sounds", "2"}),
+             QJsonValue(QStringLiteral("bell.wav")));
+    QVERIFY(QFile::exists(m_root->filePath(QStringLiteral("assets/audio/bell.wav"))));
+    const QImage image = grab(window, QStringLiteral("settings-notifications-picked-sound"));
+    QVERIFY(!image.isNull());
+
+    QVERIFY(QMetaObject::invokeMethod(find_item(row, QStringLiteral("resetSound")), "clicked"));
+    QTRY_COMPARE(row->property("description").toString(), QStringLiteral("Default sound"));
+    QCOMPARE(m_central->notification_service()->getLevelSound(2), QString());
+    m_central->notification_service()->set_file_dialogs(nullptr);
+}
+
+void TestSettingsWindow::rescheduled_day_is_added_and_removed()
+{
+    QQuickWindow *window = open_settings();
+    QVERIFY(window);
+    show_page(window, QStringLiteral("schedule"));
+    item(window, QStringLiteral("rescheduleDate"))->setProperty("text", QStringLiteral("2026-09-12"));
+    QVERIFY(QMetaObject::invokeMethod(item(window, QStringLiteral("rescheduleAdd")), "clicked"));
+    QCOMPARE(m_central->configs()->value(QStringLiteral("schedule.reschedule_day")),
+             velisto::json::Json({{"2026-09-12", 1}}));
+    QQuickItem *remove = nullptr;
+    QTRY_VERIFY((remove = item(window, QStringLiteral("rescheduleRemove"))));
+    const QImage image = grab(window, QStringLiteral("settings-schedule-rescheduled"));
+    QVERIFY(!image.isNull());
+    QVERIFY(QMetaObject::invokeMethod(remove, "clicked"));
+    QCOMPARE(m_central->configs()->value(QStringLiteral("schedule.reschedule_day")), velisto::json::Json::object());
 }
 
 void TestSettingsWindow::pages_render_at_200_percent()

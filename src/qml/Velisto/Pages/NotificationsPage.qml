@@ -98,6 +98,7 @@ ScrollablePage {
                 onClicked: UtilsBackend.selectNotificationSound(sound.modelData.level)
             }
             ToolButton {
+                objectName: "resetSound"
                 iconName: "ic_fluent_arrow_reset_20_regular"
                 Accessible.name: qsTr("Use the default %1 sound").arg(sound.title)
                 enabled: sound.file.length > 0

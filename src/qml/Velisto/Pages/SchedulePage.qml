@@ -118,14 +118,14 @@ ScrollablePage {
         objectName: "rescheduleRow"
         iconName: "ic_fluent_calendar_arrow_counterclockwise_20_regular"
         title: qsTr("Reschedule a day")
-        description: qsTr("A date that follows another weekday's timetable.")
+        description: qsTr("Another weekday's timetable on a date.")
         configKey: "schedule.reschedule_day"
 
         TextField {
             id: dateField
 
             objectName: "rescheduleDate"
-            width: 130
+            width: 116
             Accessible.name: qsTr("Date")
             placeholderText: "yyyy-mm-dd"
             text: Qt.formatDate(new Date(), "yyyy-MM-dd")
@@ -134,7 +134,7 @@ ScrollablePage {
         ComboBox {
             id: weekdayBox
 
-            width: 140
+            width: 128
             Accessible.name: qsTr("Follows")
             model: page.weekdays
         }
@@ -164,6 +164,7 @@ ScrollablePage {
             description: qsTr("Follows %1").arg(page.weekdays[(reschedule.value[modelData] ?? 1) - 1] ?? "?")
 
             ToolButton {
+                objectName: "rescheduleRemove"
                 iconName: "ic_fluent_delete_20_regular"
                 enabled: !reschedule.locked
                 Accessible.name: qsTr("Remove %1").arg(day.modelData)
