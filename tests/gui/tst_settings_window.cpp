@@ -68,6 +68,7 @@ private Q_SLOTS:
     void plugin_import_asks_before_replacing();
     void pages_are_keyboard_reachable();
     void level_sound_is_picked_and_reset();
+    void theme_import_asks_and_reports_its_failure();
     void rescheduled_day_is_added_and_removed();
     void pages_render_at_200_percent();
 
@@ -453,6 +454,32 @@ void TestSettingsWindow::level_sound_is_picked_and_reset()
     QTRY_COMPARE(row->property("description").toString(), QStringLiteral("Default sound"));
     QCOMPARE(m_central->notification_service()->getLevelSound(2), QString());
     m_central->notification_service()->set_file_dialogs(nullptr);
+}
+
+// The confirmation starts the import; a broken archive's failure is shown on the page.
+void TestSettingsWindow::theme_import_asks_and_reports_its_failure()
+{
+    const QString archive = m_root->filePath(QStringLiteral("neon.zip"));
+    QVERIFY(m_root->write(QStringLiteral("neon.zip"), "not an archive"));
+    QQuickWindow *window = open_settings();
+    QVERIFY(window);
+    show_page(window, QStringLiteral("themes"));
+    QObject *page = find_item(window->contentItem(), QStringLiteral("pageLoader"))->property("item").value<QObject *>();
+    QVERIFY(page);
+    page->setProperty("conflicts", QVariantList{QVariantMap{{QStringLiteral("id"), QStringLiteral("com.example.neon")},
+                                                            {QStringLiteral("name"), QStringLiteral("Neon")},
+                                                            {QStringLiteral("zip_path"), archive}}});
+    QObject *dialog = page->findChild<QObject *>(QStringLiteral("themeConflictDialog"));
+    QVERIFY(dialog);
+    QVERIFY(QMetaObject::invokeMethod(dialog, "open"));
+    QTRY_VERIFY(dialog->property("opened").toBool());
+    QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
+    QQuickItem *message = nullptr;
+    QTRY_VERIFY((message = item(window, QStringLiteral("themeMessage"))));
+    QVERIFY(!message->property("message").toString().isEmpty());
+    QCOMPARE(message->property("severity").toInt(), 3);
+    const QImage image = grab(window, QStringLiteral("settings-themes-import-failed"));
+    QVERIFY(!image.isNull());
 }
 
 void TestSettingsWindow::rescheduled_day_is_added_and_removed()
