@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en_US">
 <context>
+    <name>AboutPage</name>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Velisto</source>
+        <translation>Velisto</translation>
+    </message>
+    <message>
+        <source>Version %1 (%2)</source>
+        <translation>版本 %1（%2）</translation>
+    </message>
+    <message>
+        <source>A desktop companion for school timetables.</source>
+        <translation>陪伴你的桌面课程表。</translation>
+    </message>
+    <message>
+        <source>What&apos;s new</source>
+        <translation>新功能</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>许可协议</translation>
+    </message>
+    <message>
+        <source>Copy the licence</source>
+        <translation>复制许可协议</translation>
+    </message>
+</context>
+<context>
     <name>AppCentral</name>
     <message>
         <source>Settings not loaded</source>
@@ -10,6 +41,57 @@
     <message>
         <source>%1 could not be read and could not be set aside. Velisto runs on the default settings and leaves the file as it is: changes are not saved.</source>
         <translation>无法读取 %1，也无法将其另存备份。Velisto 正以默认设置运行，并保持该文件原样：所做的更改不会被保存。</translation>
+    </message>
+</context>
+<context>
+    <name>AutoHidePage</name>
+    <message>
+        <source>Hide the widgets</source>
+        <translation>隐藏组件</translation>
+    </message>
+    <message>
+        <source>Switch to mini mode</source>
+        <translation>切换到迷你模式</translation>
+    </message>
+    <message>
+        <source>Show the floating widget</source>
+        <translation>显示悬浮组件</translation>
+    </message>
+    <message>
+        <source>Auto-hide</source>
+        <translation>自动隐藏</translation>
+    </message>
+    <message>
+        <source>How to hide</source>
+        <translation>隐藏方式</translation>
+    </message>
+    <message>
+        <source>What happens to the widgets whenever one of the rules below applies.</source>
+        <translation>当下列任一规则生效时，组件如何处理。</translation>
+    </message>
+    <message>
+        <source>Hide when</source>
+        <translation>在以下情况隐藏</translation>
+    </message>
+    <message>
+        <source>A class or an activity is on</source>
+        <translation>正在上课或进行活动</translation>
+    </message>
+    <message>
+        <source>The widgets are clicked</source>
+        <translation>点击组件时</translation>
+    </message>
+    <message>
+        <source>A window is maximised</source>
+        <translation>有窗口最大化时</translation>
+    </message>
+    <message>
+        <source>A window is full-screen</source>
+        <translation>有窗口全屏时</translation>
+    </message>
+    <message>
+        <source>Hiding for maximised and full-screen windows is available on Windows.</source>
+        <translation>窗口最大化和全屏时隐藏仅在 Windows 上可用。</translation>
     </message>
 </context>
 <context>
@@ -89,6 +171,85 @@
     </message>
 </context>
 <context>
+    <name>GeneralPage</name>
+    <message>
+        <source>General</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>Language and start</source>
+        <translation>语言与启动</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>The language of every window; it changes at once.</source>
+        <translation>所有窗口的语言，立即生效。</translation>
+    </message>
+    <message>
+        <source>Start with Windows</source>
+        <translation>开机自启动</translation>
+    </message>
+    <message>
+        <source>Velisto starts when you sign in.</source>
+        <translation>登录 Windows 时自动启动 Velisto。</translation>
+    </message>
+    <message>
+        <source>Windows did not accept the change.</source>
+        <translation>Windows 未接受此更改。</translation>
+    </message>
+    <message>
+        <source>Desktop shortcut</source>
+        <translation>桌面快捷方式</translation>
+    </message>
+    <message>
+        <source>The shortcut &quot;Velisto 2&quot; is on your desktop.</source>
+        <translation>快捷方式“Velisto 2”已放到桌面。</translation>
+    </message>
+    <message>
+        <source>Puts a &quot;Velisto 2&quot; shortcut on your desktop.</source>
+        <translation>在桌面上创建“Velisto 2”快捷方式。</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>创建</translation>
+    </message>
+    <message>
+        <source>The shortcut could not be created (only an installed Velisto can create one).</source>
+        <translation>无法创建快捷方式（只有已安装的 Velisto 才能创建）。</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>程序</translation>
+    </message>
+    <message>
+        <source>Restart required</source>
+        <translation>需要重启</translation>
+    </message>
+    <message>
+        <source>Some changes take effect after Velisto restarts.</source>
+        <translation>部分更改将在 Velisto 重启后生效。</translation>
+    </message>
+    <message>
+        <source>Restart now</source>
+        <translation>立即重启</translation>
+    </message>
+    <message>
+        <source>Schedules folder</source>
+        <translation>课程表文件夹</translation>
+    </message>
+    <message>
+        <source>Where your schedule files are kept.</source>
+        <translation>课程表文件的保存位置。</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>打开文件夹</translation>
+    </message>
+</context>
+<context>
     <name>ImportScheduleDialog</name>
     <message>
         <source>Import Schedule</source>
@@ -113,6 +274,57 @@
     <message>
         <source>Velisto 1 JSON Files (*.json)</source>
         <translation>Velisto 1 JSON 文件 (*.json)</translation>
+    </message>
+</context>
+<context>
+    <name>LogsPage</name>
+    <message>
+        <source>Logs</source>
+        <translation>日志</translation>
+    </message>
+    <message>
+        <source>Filter by text</source>
+        <translation>按文本筛选</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>级别</translation>
+    </message>
+    <message>
+        <source>All levels</source>
+        <translation>全部级别</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>The shown lines are on the clipboard.</source>
+        <translation>显示的日志已复制到剪贴板。</translation>
+    </message>
+    <message>
+        <source>The clipboard is not available.</source>
+        <translation>剪贴板不可用。</translation>
+    </message>
+    <message>
+        <source>Clear log files</source>
+        <translation>清除日志文件</translation>
+    </message>
+    <message>
+        <source>Log files cleared: %1 KiB freed.</source>
+        <translation>日志文件已清除：释放了 %1 KiB。</translation>
+    </message>
+    <message>
+        <source>The log files could not be cleared.</source>
+        <translation>无法清除日志文件。</translation>
+    </message>
+    <message>
+        <source>Log lines</source>
+        <translation>日志行</translation>
+    </message>
+    <message>
+        <source>No log lines match.</source>
+        <translation>没有匹配的日志。</translation>
     </message>
 </context>
 <context>
@@ -216,6 +428,46 @@
         <source>The utilities backend is not running, so log lines cannot be shown here. They are still written to the log files.</source>
         <translation>工具后端未运行，无法在此显示日志。日志仍会写入日志文件。</translation>
     </message>
+    <message>
+        <source>Level</source>
+        <translation>级别</translation>
+    </message>
+    <message>
+        <source>Copy the shown lines</source>
+        <translation>复制显示的日志</translation>
+    </message>
+    <message>
+        <source>The shown lines are on the clipboard.</source>
+        <translation>显示的日志已复制到剪贴板。</translation>
+    </message>
+    <message>
+        <source>The clipboard is not available.</source>
+        <translation>剪贴板不可用。</translation>
+    </message>
+    <message>
+        <source>Clear the log files</source>
+        <translation>清除日志文件</translation>
+    </message>
+    <message>
+        <source>Log files cleared: %1 KiB freed.</source>
+        <translation>日志文件已清除：释放了 %1 KiB。</translation>
+    </message>
+    <message>
+        <source>The log files could not be cleared.</source>
+        <translation>无法清除日志文件。</translation>
+    </message>
+    <message>
+        <source>Send a test notification</source>
+        <translation>发送测试通知</translation>
+    </message>
+    <message>
+        <source>Test notification</source>
+        <translation>测试通知</translation>
+    </message>
+    <message>
+        <source>Sent from the debugger.</source>
+        <translation>来自调试器。</translation>
+    </message>
 </context>
 <context>
     <name>NotificationCard</name>
@@ -226,6 +478,10 @@
 </context>
 <context>
     <name>NotificationProviders</name>
+    <message>
+        <source>Debug Notification</source>
+        <translation>调试通知</translation>
+    </message>
     <message>
         <source>Class Notifications</source>
         <translation>上课提醒</translation>
@@ -264,6 +520,93 @@
     <message>
         <source>Audio Files (*.wav *.mp3 *.ogg)</source>
         <translation>音频文件 (*.wav *.mp3 *.ogg)</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationsPage</name>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Announcement</source>
+        <translation>公告</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>系统</translation>
+    </message>
+    <message>
+        <source>Default sound</source>
+        <translation>默认提示音</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>通知</translation>
+    </message>
+    <message>
+        <source>Notices and sounds when classes start and end.</source>
+        <translation>上下课时的通知与提示音。</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <translation>提示音</translation>
+    </message>
+    <message>
+        <source>Play the %1 sound</source>
+        <translation>播放“%1”提示音</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>选择…</translation>
+    </message>
+    <message>
+        <source>Choose the %1 sound</source>
+        <translation>选择“%1”提示音</translation>
+    </message>
+    <message>
+        <source>Use the default %1 sound</source>
+        <translation>使用默认的“%1”提示音</translation>
+    </message>
+    <message>
+        <source>Sources</source>
+        <translation>通知来源</translation>
+    </message>
+    <message>
+        <source>%1: system notifications</source>
+        <translation>%1：系统通知</translation>
+    </message>
+    <message>
+        <source>In the app</source>
+        <translation>应用内</translation>
+    </message>
+    <message>
+        <source>%1: notices in the app</source>
+        <translation>%1：应用内通知</translation>
+    </message>
+    <message>
+        <source>Send a test notification</source>
+        <translation>发送测试通知</translation>
+    </message>
+    <message>
+        <source>Test notification</source>
+        <translation>测试通知</translation>
+    </message>
+    <message>
+        <source>Notifications work.</source>
+        <translation>通知工作正常。</translation>
     </message>
 </context>
 <context>
@@ -365,10 +708,104 @@
     </message>
 </context>
 <context>
+    <name>PluginSettingsPage</name>
+    <message>
+        <source>This page could not be loaded</source>
+        <translation>无法加载此页面</translation>
+    </message>
+    <message>
+        <source>The plugin&apos;s settings page has an error; the log names it.</source>
+        <translation>插件的设置页面有错误，详见日志。</translation>
+    </message>
+</context>
+<context>
     <name>Plugins</name>
     <message>
         <source>Built-in Widgets</source>
         <translation>内置小组件</translation>
+    </message>
+</context>
+<context>
+    <name>PluginsPage</name>
+    <message>
+        <source>Plugins</source>
+        <translation>插件</translation>
+    </message>
+    <message>
+        <source>The plugin will be installed when Velisto restarts.</source>
+        <translation>插件将在 Velisto 重启后安装。</translation>
+    </message>
+    <message>
+        <source>Restart required</source>
+        <translation>需要重启</translation>
+    </message>
+    <message>
+        <source>Plugin changes take effect after Velisto restarts.</source>
+        <translation>插件更改将在 Velisto 重启后生效。</translation>
+    </message>
+    <message>
+        <source>Restart now</source>
+        <translation>立即重启</translation>
+    </message>
+    <message>
+        <source>Installed plugins</source>
+        <translation>已安装的插件</translation>
+    </message>
+    <message>
+        <source>Plugin API %1</source>
+        <translation>插件 API %1</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>导入…</translation>
+    </message>
+    <message>
+        <source>Not compatible with this Velisto (needs plugin API %1). </source>
+        <translation>与当前 Velisto 不兼容（需要插件 API %1）。</translation>
+    </message>
+    <message>
+        <source>%1 · version %2 · %3</source>
+        <translation>%1 · 版本 %2 · %3</translation>
+    </message>
+    <message>
+        <source>Unknown author</source>
+        <translation>未知作者</translation>
+    </message>
+    <message>
+        <source>Open the folder of %1</source>
+        <translation>打开 %1 的文件夹</translation>
+    </message>
+    <message>
+        <source>Uninstall %1</source>
+        <translation>卸载 %1</translation>
+    </message>
+    <message>
+        <source>The plugin could not be uninstalled.</source>
+        <translation>无法卸载该插件。</translation>
+    </message>
+    <message>
+        <source>Waiting for a restart</source>
+        <translation>等待重启</translation>
+    </message>
+    <message>
+        <source>Install version %1</source>
+        <translation>安装版本 %1</translation>
+    </message>
+    <message>
+        <source>Uninstall</source>
+        <translation>卸载</translation>
+    </message>
+    <message>
+        <source>Replace the installed plugin?</source>
+        <translation>替换已安装的插件？</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>替换</translation>
+    </message>
+    <message>
+        <source>%1: version %2 replaces the installed version %3.</source>
+        <translation>%1：版本 %2 将替换已安装的版本 %3。</translation>
     </message>
 </context>
 <context>
@@ -436,6 +873,125 @@
     <message>
         <source>&quot;%1&quot; could not be read, and no backup copy of it could be made, so it was left as it is. An empty schedule is in use and will not be saved over it.</source>
         <translation>无法读取“%1”，也无法为它创建备份，因此保留原样未作改动。当前使用的是一个空课程表，它不会覆盖该文件。</translation>
+    </message>
+</context>
+<context>
+    <name>SchedulePage</name>
+    <message>
+        <source>Monday</source>
+        <translation>星期一</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>星期二</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>星期三</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>星期四</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>星期五</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>星期六</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>星期日</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>课表</translation>
+    </message>
+    <message>
+        <source>Current schedule</source>
+        <translation>当前课程表</translation>
+    </message>
+    <message>
+        <source>The schedule file the widgets follow.</source>
+        <translation>组件所使用的课程表文件。</translation>
+    </message>
+    <message>
+        <source>The schedule is not available.</source>
+        <translation>课程表不可用。</translation>
+    </message>
+    <message>
+        <source>Preparation time</source>
+        <translation>预备时间</translation>
+    </message>
+    <message>
+        <source>Minutes before a class at which the preparation bell rings.</source>
+        <translation>上课前多少分钟响预备铃。</translation>
+    </message>
+    <message>
+        <source>Time offset</source>
+        <translation>时间偏移</translation>
+    </message>
+    <message>
+        <source>Seconds added to the computer&apos;s clock, to match the school bell.</source>
+        <translation>在电脑时钟上增加的秒数，使其与学校铃声一致。</translation>
+    </message>
+    <message>
+        <source>Default lengths in the editor</source>
+        <translation>编辑器中的默认时长</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>课程</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>课间</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>活动</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>%1 length in minutes</source>
+        <translation>%1时长（分钟）</translation>
+    </message>
+    <message>
+        <source>Rescheduled days</source>
+        <translation>调休日</translation>
+    </message>
+    <message>
+        <source>Reschedule a day</source>
+        <translation>调休</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Follows</source>
+        <translation>按此课表</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Follows %1</source>
+        <translation>按%1的课表</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>移除 %1</translation>
+    </message>
+    <message>
+        <source>Another weekday&apos;s timetable on a date.</source>
+        <translation>在某个日期使用另一个星期几的课表。</translation>
     </message>
 </context>
 <context>
@@ -527,6 +1083,72 @@
     </message>
 </context>
 <context>
+    <name>SettingRow</name>
+    <message>
+        <source>This value was not accepted.</source>
+        <translation>此值未被接受。</translation>
+    </message>
+    <message>
+        <source>Locked: this setting is managed by a plugin or an administrator and cannot be changed here.</source>
+        <translation>已锁定：此设置由插件或管理员管理，无法在此更改。</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>General</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>Widgets</source>
+        <translation>组件</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>课表</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>通知</translation>
+    </message>
+    <message>
+        <source>Auto-hide</source>
+        <translation>自动隐藏</translation>
+    </message>
+    <message>
+        <source>Themes</source>
+        <translation>主题</translation>
+    </message>
+    <message>
+        <source>Plugins</source>
+        <translation>插件</translation>
+    </message>
+    <message>
+        <source>Tray shortcuts</source>
+        <translation>托盘快捷方式</translation>
+    </message>
+    <message>
+        <source>Network and updates</source>
+        <translation>网络与更新</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>日志</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Velisto Settings</source>
+        <translation>Velisto 设置</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+</context>
+<context>
     <name>Shortcuts</name>
     <message>
         <source>Settings</source>
@@ -547,6 +1169,37 @@
     <message>
         <source>Class Swap</source>
         <translation>调课</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutsPage</name>
+    <message>
+        <source>Tray shortcuts</source>
+        <translation>托盘快捷方式</translation>
+    </message>
+    <message>
+        <source>Shown in the tray panel</source>
+        <translation>托盘面板中显示的项</translation>
+    </message>
+    <message>
+        <source>No shortcut is shown.</source>
+        <translation>未显示任何快捷方式。</translation>
+    </message>
+    <message>
+        <source>In this order; move them with the arrows.</source>
+        <translation>按此顺序显示；用箭头调整顺序。</translation>
+    </message>
+    <message>
+        <source>Move %1 up</source>
+        <translation>上移 %1</translation>
+    </message>
+    <message>
+        <source>Move %1 down</source>
+        <translation>下移 %1</translation>
+    </message>
+    <message>
+        <source>Not shown</source>
+        <translation>未显示</translation>
     </message>
 </context>
 <context>
@@ -900,6 +1553,85 @@
     </message>
 </context>
 <context>
+    <name>ThemesPage</name>
+    <message>
+        <source>Themes</source>
+        <translation>主题</translation>
+    </message>
+    <message>
+        <source>The theme was imported.</source>
+        <translation>主题已导入。</translation>
+    </message>
+    <message>
+        <source>Installed themes</source>
+        <translation>已安装的主题</translation>
+    </message>
+    <message>
+        <source>The look of the widgets on the desktop.</source>
+        <translation>桌面组件的外观。</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>导入…</translation>
+    </message>
+    <message>
+        <source>%1 · version %2</source>
+        <translation>%1 · 版本 %2</translation>
+    </message>
+    <message>
+        <source>In use</source>
+        <translation>使用中</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>使用</translation>
+    </message>
+    <message>
+        <source>Use %1</source>
+        <translation>使用 %1</translation>
+    </message>
+    <message>
+        <source>The theme could not be switched.</source>
+        <translation>无法切换主题。</translation>
+    </message>
+    <message>
+        <source>Open the folder of %1</source>
+        <translation>打开 %1 的文件夹</translation>
+    </message>
+    <message>
+        <source>Uninstall %1</source>
+        <translation>卸载 %1</translation>
+    </message>
+    <message>
+        <source>Replace installed themes?</source>
+        <translation>替换已安装的主题？</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>替换</translation>
+    </message>
+    <message>
+        <source>The archive would replace: %1.</source>
+        <translation>该压缩包将替换：%1。</translation>
+    </message>
+    <message>
+        <source>Uninstall the theme?</source>
+        <translation>卸载该主题？</translation>
+    </message>
+    <message>
+        <source>Uninstall</source>
+        <translation>卸载</translation>
+    </message>
+    <message>
+        <source>The theme could not be uninstalled.</source>
+        <translation>无法卸载该主题。</translation>
+    </message>
+    <message>
+        <source>Its files are deleted; the default theme is used if it is in use.</source>
+        <translation>其文件将被删除；若正在使用，将改用默认主题。</translation>
+    </message>
+</context>
+<context>
     <name>Time</name>
     <message>
         <source>%1, %2/%3</source>
@@ -1173,6 +1905,129 @@
     </message>
 </context>
 <context>
+    <name>UpdatesPage</name>
+    <message>
+        <source>Not checked yet.</source>
+        <translation>尚未检查。</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>正在检查更新…</translation>
+    </message>
+    <message>
+        <source>Velisto is up to date.</source>
+        <translation>Velisto 已是最新版本。</translation>
+    </message>
+    <message>
+        <source>Version %1 is available.</source>
+        <translation>有新版本 %1 可用。</translation>
+    </message>
+    <message>
+        <source>The last step failed.</source>
+        <translation>上一步失败了。</translation>
+    </message>
+    <message>
+        <source>Updates are installed automatically on Windows only.</source>
+        <translation>仅在 Windows 上可自动安装更新。</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>正在下载更新…</translation>
+    </message>
+    <message>
+        <source>The update is downloaded and ready to install.</source>
+        <translation>更新已下载，可以安装。</translation>
+    </message>
+    <message>
+        <source>Installing; Velisto restarts when it is done.</source>
+        <translation>正在安装；完成后 Velisto 将重新启动。</translation>
+    </message>
+    <message>
+        <source>Network and updates</source>
+        <translation>网络与更新</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Velisto %1</source>
+        <translation>Velisto %1</translation>
+    </message>
+    <message>
+        <source>The updater is not available in this session.</source>
+        <translation>本次运行中更新程序不可用。</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>检查更新</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Install and restart</source>
+        <translation>安装并重启</translation>
+    </message>
+    <message>
+        <source>%1 % · %2 KiB/s</source>
+        <translation>%1% · %2 KiB/s</translation>
+    </message>
+    <message>
+        <source>Release channel</source>
+        <translation>发布渠道</translation>
+    </message>
+    <message>
+        <source>Updates come from the channel of this build: %1.</source>
+        <translation>更新来自此版本所属的渠道：%1。</translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation>自动检查更新</translation>
+    </message>
+    <message>
+        <source>Takes effect at the next start.</source>
+        <translation>下次启动时生效。</translation>
+    </message>
+    <message>
+        <source>Download mirror</source>
+        <translation>下载镜像</translation>
+    </message>
+    <message>
+        <source>Use a mirror</source>
+        <translation>使用镜像</translation>
+    </message>
+    <message>
+        <source>Downloads releases through a mirror, often faster in mainland China.</source>
+        <translation>通过镜像下载发布版本，在中国大陆通常更快。</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>镜像</translation>
+    </message>
+    <message>
+        <source>Plugin updates</source>
+        <translation>插件更新</translation>
+    </message>
+    <message>
+        <source>Check Plugin Quarro for plugin updates</source>
+        <translation>在插件市场检查插件更新</translation>
+    </message>
+    <message>
+        <source>Install plugin updates automatically</source>
+        <translation>自动安装插件更新</translation>
+    </message>
+    <message>
+        <source>Found updates are installed at the next start.</source>
+        <translation>发现的更新将在下次启动时安装。</translation>
+    </message>
+</context>
+<context>
     <name>WhatsNew</name>
     <message>
         <source>Widgets on the desktop</source>
@@ -1355,6 +2210,221 @@
     <message>
         <source>Edit schedule</source>
         <translation>编辑课表</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetsPage</name>
+    <message>
+        <source>Top left</source>
+        <translation>左上</translation>
+    </message>
+    <message>
+        <source>Top centre</source>
+        <translation>顶部居中</translation>
+    </message>
+    <message>
+        <source>Top right</source>
+        <translation>右上</translation>
+    </message>
+    <message>
+        <source>Bottom left</source>
+        <translation>左下</translation>
+    </message>
+    <message>
+        <source>Bottom centre</source>
+        <translation>底部居中</translation>
+    </message>
+    <message>
+        <source>Bottom right</source>
+        <translation>右下</translation>
+    </message>
+    <message>
+        <source>Always on top</source>
+        <translation>始终置顶</translation>
+    </message>
+    <message>
+        <source>Always at the bottom</source>
+        <translation>始终置底</translation>
+    </message>
+    <message>
+        <source>Like other windows</source>
+        <translation>与其他窗口相同</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>Hide the widgets</source>
+        <translation>隐藏组件</translation>
+    </message>
+    <message>
+        <source>Switch to mini mode</source>
+        <translation>切换到迷你模式</translation>
+    </message>
+    <message>
+        <source>Show the floating widget</source>
+        <translation>显示悬浮组件</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>细体</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中等</translation>
+    </message>
+    <message>
+        <source>Semibold</source>
+        <translation>半粗</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>粗体</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>特粗</translation>
+    </message>
+    <message>
+        <source>Primary screen</source>
+        <translation>主屏幕</translation>
+    </message>
+    <message>
+        <source>Widgets</source>
+        <translation>组件</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>布局</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>预设</translation>
+    </message>
+    <message>
+        <source>The set of widgets shown on the desktop.</source>
+        <translation>桌面上显示的组件组合。</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>The screen edge the widget row sits at.</source>
+        <translation>组件栏所在的屏幕边缘。</translation>
+    </message>
+    <message>
+        <source>Horizontal offset</source>
+        <translation>水平偏移</translation>
+    </message>
+    <message>
+        <source>Pixels from the position above; negative values move left.</source>
+        <translation>相对上述位置的像素数；负值向左移动。</translation>
+    </message>
+    <message>
+        <source>Vertical offset</source>
+        <translation>垂直偏移</translation>
+    </message>
+    <message>
+        <source>Pixels from the screen edge.</source>
+        <translation>距屏幕边缘的像素数。</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>屏幕</translation>
+    </message>
+    <message>
+        <source>The screen that shows the widgets.</source>
+        <translation>显示组件的屏幕。</translation>
+    </message>
+    <message>
+        <source>Layer</source>
+        <translation>层级</translation>
+    </message>
+    <message>
+        <source>How the widgets stack with other windows.</source>
+        <translation>组件与其他窗口的叠放方式。</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>外观</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>缩放</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>不透明度</translation>
+    </message>
+    <message>
+        <source>Corner radius</source>
+        <translation>圆角半径</translation>
+    </message>
+    <message>
+        <source>In pixels.</source>
+        <translation>单位为像素。</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>字体</translation>
+    </message>
+    <message>
+        <source>The font family of the widgets.</source>
+        <translation>组件使用的字体。</translation>
+    </message>
+    <message>
+        <source>Font weight</source>
+        <translation>字重</translation>
+    </message>
+    <message>
+        <source>Countdown precision</source>
+        <translation>倒计时精度</translation>
+    </message>
+    <message>
+        <source>Countdowns show seconds or whole minutes.</source>
+        <translation>倒计时精确到秒或整分钟。</translation>
+    </message>
+    <message>
+        <source>Lighting effect</source>
+        <translation>光照效果</translation>
+    </message>
+    <message>
+        <source>Behaviour</source>
+        <translation>行为</translation>
+    </message>
+    <message>
+        <source>Fade on hover</source>
+        <translation>悬停时淡出</translation>
+    </message>
+    <message>
+        <source>The widgets fade while the pointer is over them.</source>
+        <translation>鼠标指针悬停时组件变淡。</translation>
+    </message>
+    <message>
+        <source>When tapped</source>
+        <translation>点击时</translation>
+    </message>
+    <message>
+        <source>Mini mode</source>
+        <translation>迷你模式</translation>
+    </message>
+    <message>
+        <source>The widgets in their reduced form.</source>
+        <translation>以精简形式显示组件。</translation>
     </message>
 </context>
 <context>
