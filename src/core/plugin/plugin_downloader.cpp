@@ -17,7 +17,7 @@ namespace {
 
 const char TOO_LARGE[] = "Plugin download is too large.";
 
-[[noreturn]] void fail(const QString &text)
+[[noreturn]] void fail_download(const QString &text)
 {
     throw std::runtime_error(text.toStdString());
 }
@@ -108,7 +108,7 @@ QString PluginDownloader::transfer(const Progress &progress, const QString &part
     const qint64 resume_from = QFileInfo::exists(partial) ? QFileInfo(partial).size() : 0;
     if (resume_from > m_size_limit) {
         QFile::remove(partial);
-        fail(QString::fromLatin1(TOO_LARGE));
+        fail_download(QString::fromLatin1(TOO_LARGE));
     }
 
     // Ranges count bytes of the stored representation, so the archive is asked for unencoded.
@@ -139,11 +139,11 @@ QString PluginDownloader::transfer(const Progress &progress, const QString &part
     const qint64 range_total = content_range_total(response->header("Content-Range"));
     const qint64 total = range_total >= 0 ? range_total : count + content_length(*response);
     if (total > m_size_limit)
-        fail(QString::fromLatin1(TOO_LARGE));
+        fail_download(QString::fromLatin1(TOO_LARGE));
 
     QFile file(partial);
     if (!file.open(resumed ? QIODevice::Append : QIODevice::WriteOnly | QIODevice::Truncate))
-        fail(QStringLiteral("Cannot write %1: %2").arg(partial, file.errorString()));
+        fail_download(QStringLiteral("Cannot write %1: %2").arg(partial, file.errorString()));
 
     QElapsedTimer body_timer;
     body_timer.start();
@@ -160,9 +160,9 @@ QString PluginDownloader::transfer(const Progress &progress, const QString &part
             count += chunk.size();
             received += chunk.size();
             if (count > m_size_limit)
-                fail(QString::fromLatin1(TOO_LARGE));
+                fail_download(QString::fromLatin1(TOO_LARGE));
             if (file.write(chunk) != chunk.size())
-                fail(QStringLiteral("Cannot write %1: %2").arg(partial, file.errorString()));
+                fail_download(QStringLiteral("Cannot write %1: %2").arg(partial, file.errorString()));
             const bool complete = total > 0 && count >= total;
             if (complete || since_report.elapsed() >= PROGRESS_INTERVAL.count()) {
                 since_report.restart();
@@ -172,17 +172,17 @@ QString PluginDownloader::transfer(const Progress &progress, const QString &part
         },
         CHUNK_SIZE, POLL_INTERVAL, m_stall_timeout);
     if (!file.flush())
-        fail(QStringLiteral("Cannot write %1: %2").arg(partial, file.errorString()));
+        fail_download(QStringLiteral("Cannot write %1: %2").arg(partial, file.errorString()));
     file.close();
 
     check_interrupts();
     if (total > 0 && count < total)
-        fail(QStringLiteral("Download ended before the archive was complete (%1/%2 bytes).").arg(count).arg(total));
+        fail_download(QStringLiteral("Download ended before the archive was complete (%1/%2 bytes).").arg(count).arg(total));
     std::error_code error;
     std::filesystem::rename(std::filesystem::path(partial.toStdU16String()),
                             std::filesystem::path(m_destination.toStdU16String()), error);
     if (error)
-        fail(QStringLiteral("Cannot move %1 to %2: %3")
+        fail_download(QStringLiteral("Cannot move %1 to %2: %3")
                  .arg(partial, m_destination, QString::fromStdString(error.message())));
     if (progress)
         progress(100.0, 0.0, count, total > 0 ? total : count);
