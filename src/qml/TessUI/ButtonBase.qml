@@ -36,7 +36,10 @@ T.Button {
     focusPolicy: Qt.StrongFocus
 
     contentItem: Item {
-        implicitWidth: content.implicitWidth
+        // From the label's own width: the label is cut to the space the button gets, so the row's
+        // width would only ever report what is left after the cut.
+        implicitWidth: (control.iconName.length > 0 ? Theme.iconSize + (control.text.length > 0 ? control.spacing : 0) : 0)
+                       + (control.text.length > 0 ? label.implicitWidth : 0)
         implicitHeight: content.implicitHeight
 
         Row {
@@ -52,6 +55,8 @@ T.Button {
                 color: control.currentTextColor
             }
             Text {
+                id: label
+
                 anchors.verticalCenter: parent.verticalCenter
                 visible: control.text.length > 0
                 width: Math.min(implicitWidth, control.availableWidth

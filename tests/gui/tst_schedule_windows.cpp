@@ -1,0 +1,452 @@
+#include "core/central/app_central.h"
+#include "core/schedule/class_swap_manager.h"
+#include "core/schedule/schedule_editor.h"
+#include "core/schedule/schedule_manager.h"
+#include "core/schedule/schedule_parser.h"
+#include "core/utils/clock.h"
+#include "core/utils/id.h"
+#include "core/windows/app_window_manager.h"
+#include "quick_test_helpers.h"
+#include "schedule_fixture.h"
+#include "temp_root.h"
+#include "test_registry.h"
+
+#include "tessui/tessui_theme_manager.h"
+#include "tessui/tessui_window.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using velisto::AppCentral;
+using velisto::AppCentralOptions;
+
+// Monday 2026-09-07 08:15, week 1 of the fixture's term, going on in real time.
+class EditorWindowsClock
+{
+public:
+    EditorWindowsClock()
+    {
+        m_started.start();
+        velisto::clock::set_source([this] { return ScheduleFixture::monday().addMSecs(m_started.elapsed()); });
+    }
+    ~EditorWindowsClock() { velisto::clock::set_source({}); }
+    EditorWindowsClock(const EditorWindowsClock &) = delete;
+    EditorWindowsClock &operator=(const EditorWindowsClock &) = delete;
+
+private:
+    QElapsedTimer m_started;
+};
+
+namespace {
+
+QString subject_name(const QVariantMap &subject)
+{
+    return subject.value(QStringLiteral("name")).toString();
+}
+
+} // namespace
+
+// The schedule editor and the class-swap window of the running program, driven through their
+// controls: a whole term entered and saved, and today's lessons swapped and replaced.
+class TstScheduleWindows : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void class_swaps_change_the_current_lesson();
+    void editor_enters_a_term();
+    void editor_asks_before_closing_with_changes();
+    void windows_render_at_200_percent();
+
+private:
+    [[nodiscard]] QQuickWindow *open(const QString &id);
+    [[nodiscard]] QQuickItem *item(QQuickWindow *window, const QString &name) const;
+    // Popups (dialogs, menus) are objects, not items of the window's tree.
+    [[nodiscard]] QObject *object(QQuickWindow *window, const QString &name) const;
+    void accept_dialog(QQuickWindow *window, const QString &name);
+    void click(QQuickWindow *window, const QString &name);
+    void set(QQuickWindow *window, const QString &name, const char *property, const QVariant &value);
+    // `dimmed`: a modal dialog is open, so the window behind it is dimmed.
+    void shoot(QQuickWindow *window, const QString &name, bool dimmed = false);
+    // Adds an entry of the type at `type` in the type list and gives it a subject and a title.
+    void add_entry(QQuickWindow *window, int type, int subject, const QString &title);
+    [[nodiscard]] QString current_subject() const;
+
+    std::unique_ptr<EditorWindowsClock> m_clock;
+    std::unique_ptr<TempRoot> m_root;
+    std::unique_ptr<AppCentral> m_central;
+    QTemporaryDir m_fallback;
+    QString m_folder;
+};
+
+void TstScheduleWindows::initTestCase()
+{
+    install_qml_warning_collector();
+    const QString wanted = qEnvironmentVariable("VELISTO_SCREENSHOT_DIR");
+    m_folder = wanted.isEmpty() ? m_fallback.path() : QDir(wanted).filePath(QStringLiteral("schedule-windows"));
+    QDir().mkpath(m_folder);
+
+    m_clock = std::make_unique<EditorWindowsClock>();
+    m_root = std::make_unique<TempRoot>();
+    QByteArray schedule = ScheduleFixture::SCHEDULE;
+    schedule.replace("ic_fluent_math_20_regular", "ic_fluent_calculator_20_regular");
+    QVERIFY(m_root->write(QStringLiteral("configs/schedules/Test.json"), schedule));
+    QVERIFY(m_root->write(QStringLiteral("configs/configs.json"), R"({
+        "app": {"tutorial_completed": true, "no_logs": true},
+        "locale": {"language": "en_US"},
+        "schedule": {"current_schedule": "Test"}})"));
+    AppCentralOptions options;
+    options.lock_name = velisto::generate_id(QStringLiteral("tst_schedule_windows")) + QStringLiteral(".lock");
+    m_central = std::make_unique<AppCentral>(qobject_cast<QApplication *>(QCoreApplication::instance()), options);
+    m_central->run();
+    QCOMPARE(m_central->state(), velisto::StartupState::RUNNING);
+    QTRY_COMPARE(current_subject(), QStringLiteral("Mathematics"));
+}
+
+void TstScheduleWindows::cleanupTestCase()
+{
+    m_central.reset();
+    m_root.reset();
+    m_clock.reset();
+    QVERIFY2(qml_warnings().isEmpty(), qPrintable(qml_warnings().join(QLatin1Char('\n'))));
+    remove_qml_warning_collector();
+}
+
+QQuickWindow *TstScheduleWindows::open(const QString &id)
+{
+    AppWindowManager *windows = m_central->window_manager();
+    if (id == QLatin1String("editor"))
+        windows->open_editor();
+    else
+        windows->open(id);
+    TessUIWindow *host = windows->window(id);
+    if (!host || !host->root_window() || !QTest::qWaitForWindowExposed(host->root_window()))
+        return nullptr;
+    return host->root_window();
+}
+
+QQuickItem *TstScheduleWindows::item(QQuickWindow *window, const QString &name) const
+{
+    if (auto *found = window->findChild<QQuickItem *>(name))
+        return found;
+    return find_item(window->contentItem(), name, true);
+}
+
+QObject *TstScheduleWindows::object(QQuickWindow *window, const QString &name) const
+{
+    if (QObject *found = window->findChild<QObject *>(name))
+        return found;
+    return find_item(window->contentItem(), name, true);
+}
+
+void TstScheduleWindows::accept_dialog(QQuickWindow *window, const QString &name)
+{
+    QObject *dialog = object(window, name);
+    QVERIFY2(dialog, qPrintable(name));
+    QTRY_VERIFY2(dialog->property("opened").toBool(), qPrintable(name));
+    QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
+    QTRY_VERIFY2(!dialog->property("visible").toBool(), qPrintable(name + dialog->property("opened").toString()));
+}
+
+void TstScheduleWindows::click(QQuickWindow *window, const QString &name)
+{
+    QQuickItem *button = item(window, name);
+    QVERIFY2(button, qPrintable(name));
+    QVERIFY2(button->isEnabled(), qPrintable(name + QStringLiteral(" is disabled")));
+    QVERIFY(QMetaObject::invokeMethod(button, "clicked"));
+}
+
+void TstScheduleWindows::set(QQuickWindow *window, const QString &name, const char *property, const QVariant &value)
+{
+    QObject *target = object(window, name);
+    QVERIFY2(target, qPrintable(name));
+    QVERIFY(target->setProperty(property, value));
+}
+
+void TstScheduleWindows::shoot(QQuickWindow *window, const QString &name, bool dimmed)
+{
+    // Let bindings, animations and the scene graph settle before reading pixels back.
+    QTest::qWait(350);
+    const QImage image = window->grabWindow();
+    QVERIFY(!image.isNull());
+    const QString suffix = window_scale_factor() > 1.0 ? QStringLiteral("-200") : QString();
+    const QString file = QDir(m_folder).filePath(name + suffix + QStringLiteral(".png"));
+    QVERIFY2(image.save(file), qPrintable(file));
+    qInfo("screenshot: %s", qPrintable(file));
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 2) {
+        for (int x = 0; x < image.width(); x += 2)
+            colours.insert(image.pixel(x, y));
+    }
+    QVERIFY2(colours.size() >= 60, qPrintable(QString::number(colours.size())));
+    const bool dark = TessUIWindow::theme_manager()->dark();
+    const int lightness = QColor(image.pixel(2, image.height() - 3)).lightness();
+    QVERIFY2(dark ? lightness < 80 : lightness > (dimmed ? 150 : 200), qPrintable(QString::number(lightness)));
+}
+
+QString TstScheduleWindows::current_subject() const
+{
+    return subject_name(m_central->runtime()->property("currentSubject").toMap());
+}
+
+void TstScheduleWindows::class_swaps_change_the_current_lesson()
+{
+    QQuickWindow *window = open(QStringLiteral("class_swap"));
+    QVERIFY(window);
+    QQuickItem *lessons = item(window, QStringLiteral("lessonList"));
+    QVERIFY(lessons);
+    // Monday, week 1: Mathematics (running now), Physics, Chemistry.
+    QTRY_COMPARE(lessons->property("count").toInt(), 3);
+
+    // Swap the running lesson with the last one: Chemistry runs now.
+    click(window, QStringLiteral("lesson0"));
+    click(window, QStringLiteral("lesson2"));
+    click(window, QStringLiteral("swapButton"));
+    QCOMPARE(current_subject(), QStringLiteral("Chemistry"));
+
+    // Replace it with Biology.
+    click(window, QStringLiteral("lesson0"));
+    QQuickItem *subjects = item(window, QStringLiteral("replaceSubjectBox"));
+    QVERIFY(subjects);
+    QVERIFY(subjects->setProperty("currentIndex", 3));
+    click(window, QStringLiteral("replaceButton"));
+    QCOMPARE(current_subject(), QStringLiteral("Biology"));
+    QCOMPARE(m_central->class_swap_manager()->getSwapRecords().size(), 2);
+    QTRY_COMPARE(item(window, QStringLiteral("recordList"))->property("count").toInt(), 2);
+
+    for (const bool dark : {false, true}) {
+        TessUIWindow::theme_manager()->setTheme(dark ? TessUI::Theme::Dark : TessUI::Theme::Light);
+        shoot(window, dark ? QStringLiteral("class-swap-dark") : QStringLiteral("class-swap-light"));
+    }
+
+    // While today has swaps the editor stays closed and the restore question comes instead.
+    QVERIFY(!open(QStringLiteral("editor")));
+    QVERIFY(m_central->window_manager()->window(QStringLiteral("class_swap_restore")));
+    m_central->window_manager()->close_class_swap_restore();
+
+    // Back to the regular timetable.
+    click(window, QStringLiteral("discardSwapsButton"));
+    accept_dialog(window, QStringLiteral("discardSwapsDialog"));
+    QCOMPARE(current_subject(), QStringLiteral("Mathematics"));
+    QVERIFY(!m_central->class_swap_manager()->hasTodaySwaps());
+    m_central->window_manager()->close_class_swap();
+    QTest::qWait(50);
+}
+
+// The subject choices of the entry form: "No subject", then the default subjects in their order.
+enum SubjectChoice { NoSubject = 0, Chinese = 1, Maths = 2, English = 3, Physics = 6, Chemistry = 7, Biology = 8, Music = 10 };
+
+void TstScheduleWindows::add_entry(QQuickWindow *window, int type, int subject, const QString &title)
+{
+    set(window, QStringLiteral("newEntryType"), "currentIndex", type);
+    click(window, QStringLiteral("addEntryButton"));
+    set(window, QStringLiteral("entrySubjectBox"), "currentIndex", subject);
+    set(window, QStringLiteral("entryTitleField"), "text", title);
+    click(window, QStringLiteral("applyEntryButton"));
+}
+
+void TstScheduleWindows::editor_enters_a_term()
+{
+    QQuickWindow *window = open(QStringLiteral("editor"));
+    QVERIFY(window);
+    velisto::ScheduleManager *manager = m_central->schedule_manager();
+    velisto::ScheduleEditor *editor = m_central->schedule_editor();
+
+    // A new schedule from the schedule menu becomes the one in use.
+    click(window, QStringLiteral("scheduleMenuButton"));
+    QTRY_VERIFY(item(window, QStringLiteral("newScheduleItem")));
+    click(window, QStringLiteral("newScheduleItem"));
+    QObject *names = object(window, QStringLiteral("scheduleNameDialog"));
+    QTRY_VERIFY(names->property("opened").toBool());
+    set(window, QStringLiteral("scheduleNameField"), "text", QStringLiteral("Term 2026"));
+    accept_dialog(window, QStringLiteral("scheduleNameDialog"));
+    QCOMPARE(manager->currentScheduleName(), QStringLiteral("Term 2026"));
+    QCOMPARE(editor->filename().toString(), QStringLiteral("Term 2026"));
+
+    // The term: from Monday 31 August, two weeks a cycle.
+    set(window, QStringLiteral("editorNavigation"), "currentIndex", 0);
+    set(window, QStringLiteral("termPage"), "startDate", QStringLiteral("2026-08-31"));
+    set(window, QStringLiteral("termPage"), "cycle", 2);
+    click(window, QStringLiteral("applyTermButton"));
+    QCOMPARE(editor->getStartDate(), QStringLiteral("2026-08-31"));
+
+    // A subject of its own, with an icon and a colour.
+    set(window, QStringLiteral("editorNavigation"), "currentIndex", 1);
+    click(window, QStringLiteral("addSubjectButton"));
+    QTRY_VERIFY(object(window, QStringLiteral("subjectDialog"))->property("opened").toBool());
+    set(window, QStringLiteral("subjectNameField"), "text", QStringLiteral("Drama"));
+    set(window, QStringLiteral("subjectShortField"), "text", QStringLiteral("Dra"));
+    set(window, QStringLiteral("subjectDialog"), "icon", QStringLiteral("ic_fluent_people_team_20_regular"));
+    set(window, QStringLiteral("subjectDialog"), "color", QStringLiteral("#673AB7"));
+    for (const bool dark : {false, true}) {
+        TessUIWindow::theme_manager()->setTheme(dark ? TessUI::Theme::Dark : TessUI::Theme::Light);
+        shoot(window, dark ? QStringLiteral("editor-subject-dark") : QStringLiteral("editor-subject-light"), true);
+    }
+    accept_dialog(window, QStringLiteral("subjectDialog"));
+    const QVariantMap drama = editor->subjects().constLast().toMap();
+    QCOMPARE(drama.value(QStringLiteral("name")).toString(), QStringLiteral("Drama"));
+    QCOMPARE(drama.value(QStringLiteral("simplifiedName")).toString(), QStringLiteral("Dra"));
+    QCOMPARE(drama.value(QStringLiteral("color")).toString(), QStringLiteral("#673AB7"));
+
+    // Five days of four lessons with a break after the second.
+    set(window, QStringLiteral("editorNavigation"), "currentIndex", 2);
+    const int lessons[5][4] = {{Maths, English, Physics, Chinese},
+                               {Chinese, Maths, Chemistry, Biology},
+                               {English, Physics, Maths, 21},
+                               {Biology, Chinese, English, Maths},
+                               {Maths, Chemistry, Music, English}};
+    for (const auto &day : lessons) {
+        click(window, QStringLiteral("addDayButton"));
+        add_entry(window, 0, day[0], {});
+        add_entry(window, 0, day[1], {});
+        add_entry(window, 1, NoSubject, {});
+        add_entry(window, 0, day[2], {});
+        // Ctrl+N adds the next one of the chosen type.
+        QTest::keyClick(window, Qt::Key_N, Qt::ControlModifier);
+        set(window, QStringLiteral("entrySubjectBox"), "currentIndex", day[3]);
+        click(window, QStringLiteral("applyEntryButton"));
+    }
+    const velisto::ScheduleData &entered = editor->schedule();
+    QCOMPARE(entered.days.size(), 5);
+    for (int weekday = 0; weekday < 5; ++weekday) {
+        QCOMPARE(entered.days[weekday].dayOfWeek, (QList<qint64>{weekday + 1}));
+        QCOMPARE(entered.days[weekday].entries.size(), 5);
+    }
+    const velisto::Timeline &friday = entered.days[4];
+    QCOMPARE(friday.entries[0].startTime, QStringLiteral("08:00"));
+    QCOMPARE(friday.entries[2].type, velisto::EntryType::Break);
+    QCOMPARE(friday.entries[2].startTime, QStringLiteral("09:20"));
+    QCOMPARE(friday.entries[2].endTime, QStringLiteral("09:30"));
+    QCOMPARE(friday.entries[4].endTime, QStringLiteral("10:50"));
+    QCOMPARE(friday.entries[4].subjectId.value_or(QString()), QStringLiteral("english"));
+    QCOMPARE(entered.days[2].entries[4].subjectId, drama.value(QStringLiteral("id")).toString());
+
+    // A time typed with one digit goes in zero-padded, so the day stays in time order.
+    click(window, QStringLiteral("dayRow0"));
+    QVERIFY(QMetaObject::invokeMethod(item(window, QStringLiteral("entryBlock4")), "clicked"));
+    set(window, QStringLiteral("entryStartField"), "text", QStringLiteral("7:05"));
+    set(window, QStringLiteral("entryEndField"), "text", QStringLiteral("7:45"));
+    click(window, QStringLiteral("applyEntryButton"));
+    QCOMPARE(editor->schedule().days[0].entries[0].startTime, QStringLiteral("07:05"));
+    QCOMPARE(editor->schedule().days[0].entries[0].subjectId.value_or(QString()), QStringLiteral("chinese"));
+
+    // A range that ends before it starts is refused, and the window says why.
+    set(window, QStringLiteral("entryEndField"), "text", QStringLiteral("06:30"));
+    click(window, QStringLiteral("applyEntryButton"));
+    QQuickItem *refusal = item(window, QStringLiteral("refusalBar"));
+    QTRY_VERIFY(refusal && refusal->isVisible());
+    QVERIFY2(refusal->property("message").toString().contains(QLatin1String("06:30")),
+             qPrintable(refusal->property("message").toString()));
+    QCOMPARE(editor->schedule().days[0].entries[0].endTime, QStringLiteral("07:45"));
+
+    // Week 2 has Music instead of Mathematics in Monday's second lesson.
+    QVERIFY(QMetaObject::invokeMethod(item(window, QStringLiteral("entryBlock1")), "clicked"));
+    set(window, QStringLiteral("overrideWeekBox"), "currentIndex", 1);
+    set(window, QStringLiteral("overrideSubjectBox"), "currentIndex", Music);
+    click(window, QStringLiteral("setOverrideButton"));
+    QQuickItem *effective = item(window, QStringLiteral("effectiveLesson"));
+    QTRY_COMPARE(effective->property("message").toString(), QStringLiteral("Music"));
+    set(window, QStringLiteral("overrideWeekBox"), "currentIndex", 0);
+    QTRY_COMPARE(effective->property("message").toString(), QStringLiteral("Mathematics"));
+
+    // A dated exam day: no day of the week, one date.
+    click(window, QStringLiteral("addDayButton"));
+    set(window, QStringLiteral("weekday5"), "checked", false);
+    QVERIFY(QMetaObject::invokeMethod(object(window, QStringLiteral("weekday5")), "toggled"));
+    set(window, QStringLiteral("dayDateField"), "text", QStringLiteral("2026-10-15"));
+    QVERIFY(QMetaObject::invokeMethod(object(window, QStringLiteral("dayDateField")), "editingFinished"));
+    add_entry(window, 2, Maths, QStringLiteral("Mathematics exam"));
+
+    for (const bool dark : {false, true}) {
+        TessUIWindow::theme_manager()->setTheme(dark ? TessUI::Theme::Dark : TessUI::Theme::Light);
+        click(window, QStringLiteral("dayRow0"));
+        QVERIFY(QMetaObject::invokeMethod(item(window, QStringLiteral("entryBlock1")), "clicked"));
+        shoot(window, dark ? QStringLiteral("editor-days-dark") : QStringLiteral("editor-days-light"));
+    }
+    set(window, QStringLiteral("editorNavigation"), "currentIndex", 0);
+    shoot(window, QStringLiteral("editor-term-dark"));
+    TessUIWindow::theme_manager()->setTheme(TessUI::Theme::Light);
+
+    // Ctrl+S saves; what is read back from the file is what was entered.
+    QVERIFY(editor->dirty());
+    QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!editor->dirty());
+    velisto::ScheduleParser parser(manager->schedule_path());
+    const auto saved = parser.load();
+    QVERIFY(saved);
+    QCOMPARE(*saved, editor->schedule());
+    QCOMPARE(saved->meta.startDate, QStringLiteral("2026-08-31"));
+    QCOMPARE(saved->meta.maxWeekCycle, 2);
+    QCOMPARE(saved->subjects.size(), 21);
+    QCOMPARE(saved->days.size(), 6);
+    QCOMPARE(saved->days[5].date.value_or(QString()), QStringLiteral("2026-10-15"));
+    QVERIFY(!saved->days[5].dayOfWeek);
+    QCOMPARE(saved->days[5].entries.size(), 1);
+    QCOMPARE(saved->days[5].entries[0].title.value_or(QString()), QStringLiteral("Mathematics exam"));
+    QCOMPARE(saved->overrides.size(), 1);
+    QCOMPARE(saved->overrides[0].entryId, saved->days[0].entries[1].id);
+    QCOMPARE(saved->overrides[0].weeks, velisto::WeekSelection::list({2}));
+    QCOMPARE(saved->overrides[0].subjectId.value_or(QString()), QStringLiteral("music"));
+
+    // The live runtime has the term: 7 September is a Monday of week 2, so Music runs at 08:15.
+    QTRY_COMPARE(current_subject(), QStringLiteral("Music"));
+}
+
+void TstScheduleWindows::editor_asks_before_closing_with_changes()
+{
+    QQuickWindow *window = open(QStringLiteral("editor"));
+    QVERIFY(window);
+    velisto::ScheduleEditor *editor = m_central->schedule_editor();
+    set(window, QStringLiteral("editorNavigation"), "currentIndex", 2);
+    click(window, QStringLiteral("dayRow0"));
+    QVERIFY(QMetaObject::invokeMethod(item(window, QStringLiteral("entryBlock0")), "clicked"));
+    // Delete removes the chosen entry.
+    QTest::keyClick(window, Qt::Key_Delete);
+    QCOMPARE(editor->schedule().days[0].entries.size(), 4);
+    QVERIFY(editor->dirty());
+
+    // Closing asks first; not saving goes back to the file and closes.
+    window->close();
+    QObject *prompt = object(window, QStringLiteral("unsavedDialog"));
+    QVERIFY(prompt);
+    QTRY_VERIFY(prompt->property("opened").toBool());
+    QVERIFY(m_central->window_manager()->window(QStringLiteral("editor")));
+    QVERIFY(QMetaObject::invokeMethod(prompt, "secondaryClicked"));
+    QTRY_VERIFY(!m_central->window_manager()->window(QStringLiteral("editor")));
+    QVERIFY(!editor->dirty());
+    QCOMPARE(m_central->schedule_manager()->schedule().days[0].entries.size(), 5);
+}
+
+void TstScheduleWindows::windows_render_at_200_percent()
+{
+    if (window_scale_factor() > 1.0)
+        QSKIP("this is the 200 % run");
+    QByteArray output;
+    QVERIFY2(run_at_200_percent({QStringLiteral("class_swaps_change_the_current_lesson"),
+                                 QStringLiteral("editor_enters_a_term")},
+                                m_folder, &output),
+             output.constData());
+}
+
+namespace {
+
+int run_schedule_windows(int argc, char **argv)
+{
+    return run_window_test<TstScheduleWindows, QApplication>(argc, argv);
+}
+
+} // namespace
+
+VELISTO_TEST_MAIN(TstScheduleWindows, run_schedule_windows)
+
+#include "tst_schedule_windows.moc"
