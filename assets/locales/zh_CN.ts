@@ -32,6 +32,117 @@
     </message>
 </context>
 <context>
+    <name>ClassSwapDialog</name>
+    <message>
+        <source>Class swaps</source>
+        <translation>调课</translation>
+    </message>
+    <message>
+        <source>No subject</source>
+        <translation>无科目</translation>
+    </message>
+    <message>
+        <source>%1 ⇄ %2</source>
+        <translation>%1 ⇄ %2</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>Today follows</source>
+        <translation>今天按照</translation>
+    </message>
+    <message>
+        <source>Choose the day and week whose timetable today uses, then apply it, or swap lessons below.</source>
+        <translation>选择今天要使用哪一天、哪一周的课表并应用，或在下方调换课程。</translation>
+    </message>
+    <message>
+        <source>Day of the week today follows</source>
+        <translation>今天按照的星期</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <translation>第 %1 周</translation>
+    </message>
+    <message>
+        <source>Week of the cycle today follows</source>
+        <translation>今天按照的循环周</translation>
+    </message>
+    <message>
+        <source>Apply to today</source>
+        <translation>应用到今天</translation>
+    </message>
+    <message>
+        <source>Lessons</source>
+        <translation>课程</translation>
+    </message>
+    <message>
+        <source>Lessons of the chosen day</source>
+        <translation>所选日期的课程</translation>
+    </message>
+    <message>
+        <source>No lessons on this day and week.</source>
+        <translation>这一天这一周没有课程。</translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation>调换</translation>
+    </message>
+    <message>
+        <source>Swap %1 and %2</source>
+        <translation>调换 %1 和 %2</translation>
+    </message>
+    <message>
+        <source>Choose a second lesson to swap with, or a subject to replace it with</source>
+        <translation>再选一节课来调换，或选择一个科目来替换它</translation>
+    </message>
+    <message>
+        <source>Choose two lessons to swap, or one to replace</source>
+        <translation>选择两节课来调换，或选择一节课来替换</translation>
+    </message>
+    <message>
+        <source>Subject to replace the lesson with</source>
+        <translation>替换成的科目</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>替换</translation>
+    </message>
+    <message>
+        <source>Today&apos;s changes</source>
+        <translation>今天的更改</translation>
+    </message>
+    <message>
+        <source>Swapped at %1</source>
+        <translation>%1 调换</translation>
+    </message>
+    <message>
+        <source>Replaced at %1</source>
+        <translation>%1 替换</translation>
+    </message>
+    <message>
+        <source>No changes today.</source>
+        <translation>今天没有更改。</translation>
+    </message>
+    <message>
+        <source>Back to the regular timetable</source>
+        <translation>恢复常规课表</translation>
+    </message>
+    <message>
+        <source>Discard today&apos;s changes?</source>
+        <translation>放弃今天的更改？</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>放弃</translation>
+    </message>
+    <message>
+        <source>Every swap and replacement of today is undone and today follows its own timetable again.</source>
+        <translation>今天的所有调换和替换都会撤销，今天重新按照自己的课表。</translation>
+    </message>
+</context>
+<context>
     <name>ClassSwapRestoreDialog</name>
     <message>
         <source>Class swaps today</source>
@@ -59,6 +170,254 @@
     </message>
 </context>
 <context>
+    <name>DaySettings</name>
+    <message>
+        <source>Days of the week</source>
+        <translation>星期</translation>
+    </message>
+    <message>
+        <source>Weeks</source>
+        <translation>周</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>每周</translation>
+    </message>
+    <message>
+        <source>Only these weeks</source>
+        <translation>仅这些周</translation>
+    </message>
+    <message>
+        <source>Every cycle from week</source>
+        <translation>每个循环从第几周起</translation>
+    </message>
+    <message>
+        <source>such as 1, 3</source>
+        <translation>例如 1, 3</translation>
+    </message>
+    <message>
+        <source>Weeks of the cycle</source>
+        <translation>循环中的周</translation>
+    </message>
+    <message>
+        <source>Start week</source>
+        <translation>起始周</translation>
+    </message>
+    <message>
+        <source>Weeks from 1 to %1, separated by commas</source>
+        <translation>1 到 %1 之间的周数，用逗号分隔</translation>
+    </message>
+    <message>
+        <source>The cycle is one week long</source>
+        <translation>循环为一周</translation>
+    </message>
+    <message>
+        <source>Cycle of %1 weeks</source>
+        <translation>%1 周循环</translation>
+    </message>
+    <message>
+        <source>Specific date</source>
+        <translation>指定日期</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Clear the date</source>
+        <translation>清除日期</translation>
+    </message>
+    <message>
+        <source>On this date the day replaces every other, such as for an exam day</source>
+        <translation>在这一天它取代其他所有日程，例如考试日</translation>
+    </message>
+    <message>
+        <source>Not a date: write year-month-day</source>
+        <translation>不是日期：请按 年-月-日 填写</translation>
+    </message>
+</context>
+<context>
+    <name>DayTimeline</name>
+    <message>
+        <source>Class</source>
+        <translation>课程</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>课间</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>活动</translation>
+    </message>
+    <message>
+        <source>Free period</source>
+        <translation>自由时间</translation>
+    </message>
+    <message>
+        <source>Preparation</source>
+        <translation>预备</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>日程项</translation>
+    </message>
+    <message>
+        <source>Type of the new entry</source>
+        <translation>新日程项的类型</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Add entry (Ctrl+N)</source>
+        <translation>添加日程项 (Ctrl+N)</translation>
+    </message>
+    <message>
+        <source>Entries of the day</source>
+        <translation>当天的日程项</translation>
+    </message>
+    <message>
+        <source>This day has no entries yet. Add the first with Add or Ctrl+N.</source>
+        <translation>这一天还没有日程项。用“添加”或 Ctrl+N 添加第一项。</translation>
+    </message>
+</context>
+<context>
+    <name>DaysPage</name>
+    <message>
+        <source>every week</source>
+        <translation>每周</translation>
+    </message>
+    <message>
+        <source>week %1</source>
+        <translation>第 %1 周</translation>
+    </message>
+    <message>
+        <source>weeks %1</source>
+        <translation>第 %1 周</translation>
+    </message>
+    <message>
+        <source>every cycle from week %1</source>
+        <translation>每个循环自第 %1 周</translation>
+    </message>
+    <message>
+        <source>%1 (also %2)</source>
+        <translation>%1（以及 %2）</translation>
+    </message>
+    <message>
+        <source>No day chosen</source>
+        <translation>未选择星期</translation>
+    </message>
+    <message>
+        <source>1 entry</source>
+        <translation>1 项</translation>
+    </message>
+    <message>
+        <source>%1 entries</source>
+        <translation>%1 项</translation>
+    </message>
+    <message>
+        <source>Specific date · %1</source>
+        <translation>指定日期 · %1</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>日程</translation>
+    </message>
+    <message>
+        <source>Add day</source>
+        <translation>添加日程</translation>
+    </message>
+    <message>
+        <source>Duplicate day</source>
+        <translation>复制日程</translation>
+    </message>
+    <message>
+        <source>Remove day</source>
+        <translation>删除日程</translation>
+    </message>
+    <message>
+        <source>No days yet. Add one with + or Ctrl+N.</source>
+        <translation>还没有日程。用 + 或 Ctrl+N 添加。</translation>
+    </message>
+    <message>
+        <source>Choose a day on the left to see its entries.</source>
+        <translation>在左侧选择一个日程以查看其日程项。</translation>
+    </message>
+    <message>
+        <source>Remove this day?</source>
+        <translation>删除这个日程？</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>%1 is removed with its entries (%2).</source>
+        <translation>%1 将连同其日程项（%2 项）一起删除。</translation>
+    </message>
+</context>
+<context>
+    <name>Editor</name>
+    <message>
+        <source>Schedule Editor – %1 (unsaved)</source>
+        <translation>课表编辑器 – %1（未保存）</translation>
+    </message>
+    <message>
+        <source>Schedule Editor – %1</source>
+        <translation>课表编辑器 – %1</translation>
+    </message>
+    <message>
+        <source>Save the changes before closing the editor?</source>
+        <translation>关闭编辑器前保存更改吗？</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>未保存</translation>
+    </message>
+    <message>
+        <source>The schedule file could not be written. The log tells why.</source>
+        <translation>无法写入课表文件，原因见日志。</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>已保存</translation>
+    </message>
+    <message>
+        <source>%1 is saved.</source>
+        <translation>%1 已保存。</translation>
+    </message>
+    <message>
+        <source>Read-only</source>
+        <translation>只读</translation>
+    </message>
+    <message>
+        <source>The schedule is locked against changes (a plugin has made it read-only). Nothing edited here is applied.</source>
+        <translation>课表已被锁定（插件将其设为只读）。在这里所做的编辑都不会生效。</translation>
+    </message>
+    <message>
+        <source>Entry not changed</source>
+        <translation>日程项未更改</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>学期</translation>
+    </message>
+    <message>
+        <source>Subjects</source>
+        <translation>科目</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>日程</translation>
+    </message>
+</context>
+<context>
     <name>EmptyHint</name>
     <message>
         <source>No widgets. Add widgets</source>
@@ -71,6 +430,144 @@
     <message>
         <source>Click to add some</source>
         <translation>点击添加</translation>
+    </message>
+</context>
+<context>
+    <name>EntryBlock</name>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 to %3</source>
+        <translation>%1，%2 至 %3</translation>
+    </message>
+    <message>
+        <source>%1–%2</source>
+        <translation>%1–%2</translation>
+    </message>
+</context>
+<context>
+    <name>EntryPanel</name>
+    <message>
+        <source>Class</source>
+        <translation>课程</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>课间</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>活动</translation>
+    </message>
+    <message>
+        <source>Free period</source>
+        <translation>自由时间</translation>
+    </message>
+    <message>
+        <source>Preparation</source>
+        <translation>预备</translation>
+    </message>
+    <message>
+        <source>No subject</source>
+        <translation>无科目</translation>
+    </message>
+    <message>
+        <source>Choose an entry on the time axis to edit it.</source>
+        <translation>在时间轴上选择一个日程项进行编辑。</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>日程项</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Starts</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Start time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>Ends</source>
+        <translation>结束</translation>
+    </message>
+    <message>
+        <source>End time</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>科目</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>Shown instead of or beside the subject</source>
+        <translation>代替科目显示或显示在科目旁</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Remove entry (Delete)</source>
+        <translation>删除日程项 (Delete)</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>In one week</source>
+        <translation>单独某一周</translation>
+    </message>
+    <message>
+        <source>Per-week changes need a day of the week; a day for a specific date has none.</source>
+        <translation>按周更改需要星期；指定日期的日程没有星期。</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <translation>第 %1 周</translation>
+    </message>
+    <message>
+        <source>Week of the cycle</source>
+        <translation>循环中的周</translation>
+    </message>
+    <message>
+        <source>Day of the week</source>
+        <translation>星期</translation>
+    </message>
+    <message>
+        <source>Changed for this week</source>
+        <translation>本周已更改</translation>
+    </message>
+    <message>
+        <source>As every week</source>
+        <translation>与每周相同</translation>
+    </message>
+    <message>
+        <source>Subject in this week</source>
+        <translation>本周的科目</translation>
+    </message>
+    <message>
+        <source>Title in this week (optional)</source>
+        <translation>本周的标题（可选）</translation>
+    </message>
+    <message>
+        <source>Title in this week</source>
+        <translation>本周的标题</translation>
+    </message>
+    <message>
+        <source>Set for this week</source>
+        <translation>设为本周</translation>
     </message>
 </context>
 <context>
@@ -113,6 +610,21 @@
     <message>
         <source>Velisto 1 JSON Files (*.json)</source>
         <translation>Velisto 1 JSON 文件 (*.json)</translation>
+    </message>
+</context>
+<context>
+    <name>LessonRow</name>
+    <message>
+        <source>%1, %2 to %3</source>
+        <translation>%1，%2 至 %3</translation>
+    </message>
+    <message>
+        <source>No subject</source>
+        <translation>无科目</translation>
+    </message>
+    <message>
+        <source>%1–%2</source>
+        <translation>%1–%2</translation>
     </message>
 </context>
 <context>
@@ -215,6 +727,53 @@
     <message>
         <source>The utilities backend is not running, so log lines cannot be shown here. They are still written to the log files.</source>
         <translation>工具后端未运行，无法在此显示日志。日志仍会写入日志文件。</translation>
+    </message>
+</context>
+<context>
+    <name>NameDialog</name>
+    <message>
+        <source>Enter a name.</source>
+        <translation>请输入名称。</translation>
+    </message>
+    <message>
+        <source>A schedule of this name exists already.</source>
+        <translation>已有同名课表。</translation>
+    </message>
+    <message>
+        <source>New schedule</source>
+        <translation>新建课表</translation>
+    </message>
+    <message>
+        <source>Duplicate %1</source>
+        <translation>复制 %1</translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>重命名 %1</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>创建</translation>
+    </message>
+    <message>
+        <source> (copy)</source>
+        <translation>（副本）</translation>
+    </message>
+    <message>
+        <source>Schedule name</source>
+        <translation>课表名称</translation>
+    </message>
+    <message>
+        <source>A name cannot hold any of %1 nor be . or ..</source>
+        <translation>名称不能包含 %1，也不能是 . 或 ..</translation>
     </message>
 </context>
 <context>
@@ -343,10 +902,196 @@
     </message>
 </context>
 <context>
+    <name>ScheduleBar</name>
+    <message>
+        <source>Save the changes before opening %1?</source>
+        <translation>打开 %1 前保存更改吗？</translation>
+    </message>
+    <message>
+        <source>Not opened</source>
+        <translation>未打开</translation>
+    </message>
+    <message>
+        <source>%1 could not be read; an empty schedule took its place and the file was kept in the backup folder.</source>
+        <translation>无法读取 %1；已用空课表代替，原文件保存在备份文件夹中。</translation>
+    </message>
+    <message>
+        <source>Nothing changed</source>
+        <translation>没有更改</translation>
+    </message>
+    <message>
+        <source>The action was cancelled or did not succeed; the log tells what went wrong, if anything.</source>
+        <translation>操作已取消或未成功；如有错误，请查看日志。</translation>
+    </message>
+    <message>
+        <source>Save the changes before importing another schedule?</source>
+        <translation>导入其他课表前保存更改吗？</translation>
+    </message>
+    <message>
+        <source>%1 is now the schedule in use.</source>
+        <translation>%1 现在是正在使用的课表。</translation>
+    </message>
+    <message>
+        <source>Save the changes before copying the schedule?</source>
+        <translation>复制课表前保存更改吗？</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>已复制</translation>
+    </message>
+    <message>
+        <source>%1 was copied to %2.</source>
+        <translation>%1 已复制为 %2。</translation>
+    </message>
+    <message>
+        <source>Save the changes before renaming the schedule?</source>
+        <translation>重命名课表前保存更改吗？</translation>
+    </message>
+    <message>
+        <source>Renamed</source>
+        <translation>已重命名</translation>
+    </message>
+    <message>
+        <source>%1 is now called %2.</source>
+        <translation>%1 已重命名为 %2。</translation>
+    </message>
+    <message>
+        <source>Schedule in use</source>
+        <translation>正在使用的课表</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>课表</translation>
+    </message>
+    <message>
+        <source>Schedule file actions</source>
+        <translation>课表文件操作</translation>
+    </message>
+    <message>
+        <source>New schedule…</source>
+        <translation>新建课表…</translation>
+    </message>
+    <message>
+        <source>Duplicate…</source>
+        <translation>复制…</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>重命名…</translation>
+    </message>
+    <message>
+        <source>Delete a schedule…</source>
+        <translation>删除课表…</translation>
+    </message>
+    <message>
+        <source>Import Velisto 2 schedule…</source>
+        <translation>导入 Velisto 2 课表…</translation>
+    </message>
+    <message>
+        <source>Imported</source>
+        <translation>已导入</translation>
+    </message>
+    <message>
+        <source>Import Velisto 1 schedule…</source>
+        <translation>导入 Velisto 1 课表…</translation>
+    </message>
+    <message>
+        <source>Import CSES schedule…</source>
+        <translation>导入 CSES 课表…</translation>
+    </message>
+    <message>
+        <source>Export as Velisto 2…</source>
+        <translation>导出为 Velisto 2…</translation>
+    </message>
+    <message>
+        <source>Save the changes before exporting? The export is made from the file.</source>
+        <translation>导出前保存更改吗？导出的是文件中的内容。</translation>
+    </message>
+    <message>
+        <source>Exported</source>
+        <translation>已导出</translation>
+    </message>
+    <message>
+        <source>%1 was exported.</source>
+        <translation>%1 已导出。</translation>
+    </message>
+    <message>
+        <source>Export as CSES…</source>
+        <translation>导出为 CSES…</translation>
+    </message>
+    <message>
+        <source>%1 was exported as CSES.</source>
+        <translation>%1 已导出为 CSES。</translation>
+    </message>
+    <message>
+        <source>Open schedules folder</source>
+        <translation>打开课表文件夹</translation>
+    </message>
+    <message>
+        <source>Folder not opened</source>
+        <translation>未打开文件夹</translation>
+    </message>
+    <message>
+        <source>The desktop could not open the schedules folder.</source>
+        <translation>桌面无法打开课表文件夹。</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>未保存的更改</translation>
+    </message>
+    <message>
+        <source>All changes saved</source>
+        <translation>所有更改已保存</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Save the schedule (Ctrl+S)</source>
+        <translation>保存课表 (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Delete a schedule</source>
+        <translation>删除课表</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>已删除</translation>
+    </message>
+    <message>
+        <source>%1 was deleted.</source>
+        <translation>%1 已删除。</translation>
+    </message>
+    <message>
+        <source>The file of the chosen schedule is removed for good. The schedule in use cannot be deleted.</source>
+        <translation>所选课表的文件将被永久删除。正在使用的课表不能删除。</translation>
+    </message>
+    <message>
+        <source>Schedule to delete</source>
+        <translation>要删除的课表</translation>
+    </message>
+</context>
+<context>
     <name>ScheduleConverter</name>
     <message>
         <source>Class</source>
         <translation>课程</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleEditor</name>
+    <message>
+        <source>&quot;%1&quot; is not a time of day. Write times as HH:MM, from 00:00 to 23:59.</source>
+        <translation>“%1”不是时刻。请按 HH:MM 填写，范围 00:00 到 23:59。</translation>
+    </message>
+    <message>
+        <source>The end time %1 is not later than the start time %2. An entry needs a length and ends before midnight.</source>
+        <translation>结束时间 %1 不晚于开始时间 %2。日程项须有时长，且在午夜前结束。</translation>
     </message>
 </context>
 <context>
@@ -506,6 +1251,76 @@
     </message>
 </context>
 <context>
+    <name>SubjectDialog</name>
+    <message>
+        <source>New subject</source>
+        <translation>新建科目</translation>
+    </message>
+    <message>
+        <source>Edit subject</source>
+        <translation>编辑科目</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Short name</source>
+        <translation>简称</translation>
+    </message>
+    <message>
+        <source>Mathematics</source>
+        <translation>数学</translation>
+    </message>
+    <message>
+        <source>Math</source>
+        <translation>数学</translation>
+    </message>
+    <message>
+        <source>Teacher</source>
+        <translation>教师</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>教室</translation>
+    </message>
+    <message>
+        <source>Held in the class&apos;s own room</source>
+        <translation>在本班教室上课</translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <translation>图标</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Colour as #RRGGBB</source>
+        <translation>颜色（#RRGGBB）</translation>
+    </message>
+    <message>
+        <source>Write the colour as # and six hexadecimal digits, such as #3F51B5.</source>
+        <translation>颜色请写成 # 加六位十六进制数字，例如 #3F51B5。</translation>
+    </message>
+</context>
+<context>
+    <name>SubjectRow</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>Off-site</source>
+        <translation>校外</translation>
+    </message>
+</context>
+<context>
     <name>Subjects</name>
     <message>
         <source>Chinese</source>
@@ -598,6 +1413,53 @@
     <message>
         <source>Computer Science</source>
         <translation>计算机</translation>
+    </message>
+</context>
+<context>
+    <name>SubjectsPage</name>
+    <message>
+        <source>Subjects</source>
+        <translation>科目</translation>
+    </message>
+    <message>
+        <source>Add subject</source>
+        <translation>添加科目</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Restore defaults</source>
+        <translation>恢复默认</translation>
+    </message>
+    <message>
+        <source>Remove %1?</source>
+        <translation>删除 %1？</translation>
+    </message>
+    <message>
+        <source>No entry teaches this subject.</source>
+        <translation>没有日程项使用这个科目。</translation>
+    </message>
+    <message>
+        <source>Entries that teach this subject are removed from their days as well: %1 in all.</source>
+        <translation>使用这个科目的日程项也会从各自的日程中删除，共 %1 项。</translation>
+    </message>
+    <message>
+        <source>Restore the default subjects?</source>
+        <translation>恢复默认科目？</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>恢复</translation>
+    </message>
+    <message>
+        <source>The subject list is replaced by the twenty default subjects. Entries keep their subjects where a default subject has the same id; others then show no subject.</source>
+        <translation>科目列表将被替换为二十个默认科目。日程项的科目若与默认科目 id 相同则保留，否则将显示为无科目。</translation>
     </message>
 </context>
 <context>
@@ -701,6 +1563,61 @@
     <message>
         <source>CS</source>
         <translation>计算机</translation>
+    </message>
+</context>
+<context>
+    <name>TermPage</name>
+    <message>
+        <source>Term</source>
+        <translation>学期</translation>
+    </message>
+    <message>
+        <source>Start of the term</source>
+        <translation>学期开始</translation>
+    </message>
+    <message>
+        <source>The first day of week 1, as year-month-day</source>
+        <translation>第 1 周的第一天，按 年-月-日 填写</translation>
+    </message>
+    <message>
+        <source>Enter a date such as 2026-09-01</source>
+        <translation>请输入日期，例如 2026-09-01</translation>
+    </message>
+    <message>
+        <source>Week cycle</source>
+        <translation>周循环</translation>
+    </message>
+    <message>
+        <source>Every week follows the same timetable</source>
+        <translation>每周使用相同的课表</translation>
+    </message>
+    <message>
+        <source>The timetable repeats every %1 weeks</source>
+        <translation>课表每 %1 周循环一次</translation>
+    </message>
+    <message>
+        <source>Week cycle length</source>
+        <translation>周循环长度</translation>
+    </message>
+    <message>
+        <source>Revert</source>
+        <translation>还原</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Days can follow every week, a list of weeks of the cycle, or every cycle from a start week; set this for each day on the Days page.</source>
+        <translation>日程可以每周生效、在循环中的某些周生效，或从某一周起每个循环生效；请在“日程”页为每个日程设置。</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>Week %1 of the term, week %2 of the cycle</source>
+        <translation>学期第 %1 周，循环第 %2 周</translation>
     </message>
 </context>
 <context>
@@ -1126,6 +2043,29 @@
     <message>
         <source>The settings could not be saved.</source>
         <translation>无法保存设置。</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedDialog</name>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>未保存的更改</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Don&apos;t save</source>
+        <translation>不保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Without saving, the schedule goes back to its file as last saved.</source>
+        <translation>不保存时，课表将恢复为上次保存的文件内容。</translation>
     </message>
 </context>
 <context>

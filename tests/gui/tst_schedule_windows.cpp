@@ -408,6 +408,17 @@ void TstScheduleWindows::editor_asks_before_closing_with_changes()
     QVERIFY(window);
     velisto::ScheduleEditor *editor = m_central->schedule_editor();
     set(window, QStringLiteral("editorNavigation"), "currentIndex", 2);
+
+    // A read-only schedule: the window says so and offers no edits.
+    m_central->schedule_manager()->set_readonly(true);
+    QQuickItem *readonly = item(window, QStringLiteral("readonlyBar"));
+    QTRY_VERIFY(readonly && readonly->isVisible());
+    QVERIFY(!item(window, QStringLiteral("addDayButton"))->isEnabled());
+    shoot(window, QStringLiteral("editor-readonly-light"));
+    m_central->schedule_manager()->set_readonly(false);
+    QTRY_VERIFY(!readonly->isVisible());
+    QVERIFY(item(window, QStringLiteral("addDayButton"))->isEnabled());
+
     click(window, QStringLiteral("dayRow0"));
     QVERIFY(QMetaObject::invokeMethod(item(window, QStringLiteral("entryBlock0")), "clicked"));
     // Delete removes the chosen entry.

@@ -57,7 +57,7 @@ Card {
         return "all"
     }
 
-    readonly property string dateText: dateField.text.replace(/-/g, "").trim().length === 0 ? "" : dateField.text
+    readonly property string dateText: dateField.text.trim()
     readonly property bool dateValid: settings.dateText.length === 0 || ScheduleText.validDate(settings.dateText)
     readonly property bool weekListValid: weeksMode.currentIndex !== 1
                                           || ScheduleText.weekList(weekListField.text, settings.cycle) !== null
@@ -157,8 +157,10 @@ Card {
 
                 objectName: "dayDateField"
                 Layout.preferredWidth: 140
-                inputMask: "9999-99-99"
-                placeholderText: "2026-10-15"
+                placeholderText: qsTr("None")
+                validator: RegularExpressionValidator {
+                    regularExpression: /[0-9]{0,4}(-[0-9]{0,2}(-[0-9]{0,2})?)?/
+                }
                 Accessible.name: qsTr("Specific date")
                 onEditingFinished: settings.apply()
             }

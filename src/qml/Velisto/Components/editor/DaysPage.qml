@@ -76,7 +76,7 @@ Item {
         page.editor.entriesRevision
         const current = page.editor.entriesData[index]
         const count = current ? current.entries.length : 0
-        const entriesText = qsTr("%n entries", "", count)
+        const entriesText = count === 1 ? qsTr("1 entry") : qsTr("%1 entries").arg(count)
         if (day.date)
             return qsTr("Specific date · %1").arg(entriesText)
         return qsTr("%1 · %2").arg(page.weeksText(day.weeks)).arg(entriesText)
@@ -241,7 +241,7 @@ Item {
 
         BodyLabel {
             width: 420
-            text: page.day ? qsTr("%1 and its %n entries are removed.", "", page.entries.length).arg(page.dayTitle(page.day)) : ""
+            text: page.day ? qsTr("%1 is removed with its entries (%2).").arg(page.dayTitle(page.day)).arg(page.entries.length) : ""
         }
     }
 }

@@ -17,7 +17,7 @@ Dialog {
         if (dialog.name.length === 0)
             return qsTr("Enter a name.")
         if (dialog.name === "." || dialog.name === ".." || /[\\/:*?"<>|]/.test(dialog.name))
-            return qsTr("A name cannot hold any of \\ / : * ? \" < > | nor be . or ..")
+            return qsTr("A name cannot hold any of %1 nor be . or ..").arg("\\ / : * ? \" < > |")
         if (dialog.manager.checkNameExists(dialog.name))
             return qsTr("A schedule of this name exists already.")
         return ""

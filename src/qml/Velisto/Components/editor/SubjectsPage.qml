@@ -142,7 +142,7 @@ Item {
         BodyLabel {
             width: 420
             text: removeDialog.uses === 0 ? qsTr("No entry teaches this subject.")
-                                          : qsTr("%n entries that teach this subject are removed from their days as well.", "", removeDialog.uses)
+                                          : qsTr("Entries that teach this subject are removed from their days as well: %1 in all.").arg(removeDialog.uses)
         }
     }
 

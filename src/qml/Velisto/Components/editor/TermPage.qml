@@ -107,9 +107,17 @@ ScrollablePage {
             onClicked: page.apply()
         }
     }
-    CaptionLabel {
+    InfoBar {
+        objectName: "todayWeekBar"
         Layout.fillWidth: true
         Layout.topMargin: Theme.spacingXL
+        closable: false
+        title: qsTr("Today")
+        message: qsTr("Week %1 of the term, week %2 of the cycle").arg(AppCentral.scheduleRuntime.currentWeek)
+                                                                  .arg(AppCentral.scheduleRuntime.currentWeekOfCycle)
+    }
+    CaptionLabel {
+        Layout.fillWidth: true
         text: qsTr("Days can follow every week, a list of weeks of the cycle, or every cycle from a start week; set this for each day on the Days page.")
     }
 }
