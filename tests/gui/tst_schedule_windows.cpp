@@ -93,7 +93,11 @@ void TstScheduleWindows::initTestCase()
 {
     install_qml_warning_collector();
     const QString wanted = qEnvironmentVariable("VELISTO_SCREENSHOT_DIR");
-    m_folder = wanted.isEmpty() ? m_fallback.path() : QDir(wanted).filePath(QStringLiteral("schedule-windows"));
+    // The 200 % run is handed the folder of the first run.
+    const bool child = window_scale_factor() > 1.0;
+    m_folder = wanted.isEmpty() ? m_fallback.path()
+               : child         ? wanted
+                               : QDir(wanted).filePath(QStringLiteral("schedule-windows"));
     QDir().mkpath(m_folder);
 
     m_clock = std::make_unique<EditorWindowsClock>();
@@ -365,7 +369,7 @@ void TstScheduleWindows::editor_enters_a_term()
     QVERIFY(QMetaObject::invokeMethod(object(window, QStringLiteral("weekday5")), "toggled"));
     set(window, QStringLiteral("dayDateField"), "text", QStringLiteral("2026-10-15"));
     QVERIFY(QMetaObject::invokeMethod(object(window, QStringLiteral("dayDateField")), "editingFinished"));
-    add_entry(window, 2, Maths, QStringLiteral("Mathematics exam"));
+    add_entry(window, 2, Maths, {});
 
     for (const bool dark : {false, true}) {
         TessUIWindow::theme_manager()->setTheme(dark ? TessUI::Theme::Dark : TessUI::Theme::Light);
@@ -377,9 +381,18 @@ void TstScheduleWindows::editor_enters_a_term()
     shoot(window, QStringLiteral("editor-term-dark"));
     TessUIWindow::theme_manager()->setTheme(TessUI::Theme::Light);
 
-    // Ctrl+S saves; what is read back from the file is what was entered.
+    // The exam's title goes in just before Ctrl+S: the save still has it, although the push to
+    // the runtime had not happened yet.
+    set(window, QStringLiteral("editorNavigation"), "currentIndex", 2);
+    click(window, QStringLiteral("dayRow5"));
+    QVERIFY(QMetaObject::invokeMethod(item(window, QStringLiteral("entryBlock0")), "clicked"));
+    set(window, QStringLiteral("entryTitleField"), "text", QStringLiteral("Mathematics exam"));
+    click(window, QStringLiteral("applyEntryButton"));
+    QVERIFY(editor->push_pending());
     QVERIFY(editor->dirty());
     QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!editor->push_pending());
+    QCOMPARE(manager->schedule(), editor->schedule());
     QVERIFY(!editor->dirty());
     velisto::ScheduleParser parser(manager->schedule_path());
     const auto saved = parser.load();
@@ -426,10 +439,21 @@ void TstScheduleWindows::editor_asks_before_closing_with_changes()
     QCOMPARE(editor->schedule().days[0].entries.size(), 4);
     QVERIFY(editor->dirty());
 
-    // Closing asks first; not saving goes back to the file and closes.
-    window->close();
+    // Switching to another schedule asks first; cancelling keeps everything as it is.
     QObject *prompt = object(window, QStringLiteral("unsavedDialog"));
     QVERIFY(prompt);
+    QQuickItem *schedules = item(window, QStringLiteral("scheduleBox"));
+    const int other = schedules->property("model").toStringList().indexOf(QStringLiteral("Test"));
+    QVERIFY(other >= 0);
+    QVERIFY(QMetaObject::invokeMethod(schedules, "activated", Q_ARG(int, other)));
+    QTRY_VERIFY(prompt->property("opened").toBool());
+    QVERIFY(QMetaObject::invokeMethod(prompt, "reject"));
+    QTRY_VERIFY(!prompt->property("visible").toBool());
+    QCOMPARE(m_central->schedule_manager()->currentScheduleName(), QStringLiteral("Term 2026"));
+    QVERIFY(editor->dirty());
+
+    // Closing asks first; not saving goes back to the file and closes.
+    window->close();
     QTRY_VERIFY(prompt->property("opened").toBool());
     QVERIFY(m_central->window_manager()->window(QStringLiteral("editor")));
     QVERIFY(QMetaObject::invokeMethod(prompt, "secondaryClicked"));
