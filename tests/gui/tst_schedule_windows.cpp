@@ -7,6 +7,7 @@
 #include "core/utils/id.h"
 #include "core/windows/app_window_manager.h"
 #include "quick_test_helpers.h"
+#include "running_clock.h"
 #include "schedule_fixture.h"
 #include "temp_root.h"
 #include "test_registry.h"
@@ -16,7 +17,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
@@ -27,23 +27,6 @@
 
 using velisto::AppCentral;
 using velisto::AppCentralOptions;
-
-// Monday 2026-09-07 08:15, week 1 of the fixture's term, going on in real time.
-class EditorWindowsClock
-{
-public:
-    EditorWindowsClock()
-    {
-        m_started.start();
-        velisto::clock::set_source([this] { return ScheduleFixture::monday().addMSecs(m_started.elapsed()); });
-    }
-    ~EditorWindowsClock() { velisto::clock::set_source({}); }
-    EditorWindowsClock(const EditorWindowsClock &) = delete;
-    EditorWindowsClock &operator=(const EditorWindowsClock &) = delete;
-
-private:
-    QElapsedTimer m_started;
-};
 
 namespace {
 
@@ -75,6 +58,9 @@ private:
     [[nodiscard]] QObject *object(QQuickWindow *window, const QString &name) const;
     void accept_dialog(QQuickWindow *window, const QString &name);
     void click(QQuickWindow *window, const QString &name);
+    // A key press as the user makes it: shortcuts reach only the active window, which other
+    // windows on the same display may have taken.
+    void press(QQuickWindow *window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void set(QQuickWindow *window, const QString &name, const char *property, const QVariant &value);
     // `dimmed`: a modal dialog is open, so the window behind it is dimmed.
     void shoot(QQuickWindow *window, const QString &name, bool dimmed = false);
@@ -82,7 +68,7 @@ private:
     void add_entry(QQuickWindow *window, int type, int subject, const QString &title);
     [[nodiscard]] QString current_subject() const;
 
-    std::unique_ptr<EditorWindowsClock> m_clock;
+    std::unique_ptr<RunningClock> m_clock;
     std::unique_ptr<TempRoot> m_root;
     std::unique_ptr<AppCentral> m_central;
     QTemporaryDir m_fallback;
@@ -100,7 +86,8 @@ void TstScheduleWindows::initTestCase()
                                : QDir(wanted).filePath(QStringLiteral("schedule-windows"));
     QDir().mkpath(m_folder);
 
-    m_clock = std::make_unique<EditorWindowsClock>();
+    // Monday 08:15 of week 1 (Mathematics runs), going on in real time.
+    m_clock = std::make_unique<RunningClock>(ScheduleFixture::monday());
     m_root = std::make_unique<TempRoot>();
     QByteArray schedule = ScheduleFixture::SCHEDULE;
     schedule.replace("ic_fluent_math_20_regular", "ic_fluent_calculator_20_regular");
@@ -168,6 +155,14 @@ void TstScheduleWindows::click(QQuickWindow *window, const QString &name)
     QVERIFY2(button, qPrintable(name));
     QVERIFY2(button->isEnabled(), qPrintable(name + QStringLiteral(" is disabled")));
     QVERIFY(QMetaObject::invokeMethod(button, "clicked"));
+}
+
+void TstScheduleWindows::press(QQuickWindow *window, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    window->raise();
+    window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, key, modifiers);
 }
 
 void TstScheduleWindows::set(QQuickWindow *window, const QString &name, const char *property, const QVariant &value)
@@ -316,7 +311,7 @@ void TstScheduleWindows::editor_enters_a_term()
         add_entry(window, 1, NoSubject, {});
         add_entry(window, 0, day[2], {});
         // Ctrl+N adds the next one of the chosen type.
-        QTest::keyClick(window, Qt::Key_N, Qt::ControlModifier);
+        press(window, Qt::Key_N, Qt::ControlModifier);
         set(window, QStringLiteral("entrySubjectBox"), "currentIndex", day[3]);
         click(window, QStringLiteral("applyEntryButton"));
     }
@@ -390,7 +385,7 @@ void TstScheduleWindows::editor_enters_a_term()
     click(window, QStringLiteral("applyEntryButton"));
     QVERIFY(editor->push_pending());
     QVERIFY(editor->dirty());
-    QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+    press(window, Qt::Key_S, Qt::ControlModifier);
     QVERIFY(!editor->push_pending());
     QCOMPARE(manager->schedule(), editor->schedule());
     QVERIFY(!editor->dirty());
@@ -435,7 +430,7 @@ void TstScheduleWindows::editor_asks_before_closing_with_changes()
     click(window, QStringLiteral("dayRow0"));
     QVERIFY(QMetaObject::invokeMethod(item(window, QStringLiteral("entryBlock0")), "clicked"));
     // Delete removes the chosen entry.
-    QTest::keyClick(window, Qt::Key_Delete);
+    press(window, Qt::Key_Delete);
     QCOMPARE(editor->schedule().days[0].entries.size(), 4);
     QVERIFY(editor->dirty());
 
