@@ -286,7 +286,8 @@ void TstScheduleWindows::editor_enters_a_term()
     set(window, QStringLiteral("subjectNameField"), "text", QStringLiteral("Drama"));
     set(window, QStringLiteral("subjectShortField"), "text", QStringLiteral("Dra"));
     set(window, QStringLiteral("subjectDialog"), "icon", QStringLiteral("ic_fluent_people_team_20_regular"));
-    set(window, QStringLiteral("subjectDialog"), "color", QStringLiteral("#673AB7"));
+    set(window, QStringLiteral("subjectColorField"), "text", QStringLiteral("#673AB7"));
+    QVERIFY(QMetaObject::invokeMethod(object(window, QStringLiteral("subjectColorField")), "textEdited"));
     for (const bool dark : {false, true}) {
         TessUIWindow::theme_manager()->setTheme(dark ? TessUI::Theme::Dark : TessUI::Theme::Light);
         shoot(window, dark ? QStringLiteral("editor-subject-dark") : QStringLiteral("editor-subject-light"), true);
@@ -358,6 +359,23 @@ void TstScheduleWindows::editor_enters_a_term()
     set(window, QStringLiteral("overrideWeekBox"), "currentIndex", 0);
     QTRY_COMPARE(effective->property("message").toString(), QStringLiteral("Mathematics"));
 
+    // Wednesday differs in week 2: the day serves week 1, a copy of it week 2 with Music first.
+    click(window, QStringLiteral("dayRow2"));
+    set(window, QStringLiteral("weeksMode"), "currentIndex", 1);
+    QVERIFY(QMetaObject::invokeMethod(object(window, QStringLiteral("weeksMode")), "activated", Q_ARG(int, 1)));
+    QCOMPARE(editor->schedule().days[2].weeks, velisto::WeekSelection::list({1}));
+    click(window, QStringLiteral("duplicateDayButton"));
+    QCOMPARE(editor->schedule().days.size(), 6);
+    set(window, QStringLiteral("weekListField"), "text", QStringLiteral("2"));
+    QVERIFY(QMetaObject::invokeMethod(object(window, QStringLiteral("weekListField")), "editingFinished"));
+    QCOMPARE(editor->schedule().days[5].weeks, velisto::WeekSelection::list({2}));
+    QCOMPARE(editor->schedule().days[5].dayOfWeek, (QList<qint64>{3}));
+    QVERIFY(QMetaObject::invokeMethod(item(window, QStringLiteral("entryBlock0")), "clicked"));
+    set(window, QStringLiteral("entrySubjectBox"), "currentIndex", Music);
+    click(window, QStringLiteral("applyEntryButton"));
+    QCOMPARE(editor->schedule().days[5].entries[0].subjectId.value_or(QString()), QStringLiteral("music"));
+    QCOMPARE(editor->schedule().days[2].entries[0].subjectId.value_or(QString()), QStringLiteral("english"));
+
     // A dated exam day: no day of the week, one date.
     click(window, QStringLiteral("addDayButton"));
     set(window, QStringLiteral("weekday5"), "checked", false);
@@ -379,7 +397,7 @@ void TstScheduleWindows::editor_enters_a_term()
     // The exam's title goes in just before Ctrl+S: the save still has it, although the push to
     // the runtime had not happened yet.
     set(window, QStringLiteral("editorNavigation"), "currentIndex", 2);
-    click(window, QStringLiteral("dayRow5"));
+    click(window, QStringLiteral("dayRow6"));
     QVERIFY(QMetaObject::invokeMethod(item(window, QStringLiteral("entryBlock0")), "clicked"));
     set(window, QStringLiteral("entryTitleField"), "text", QStringLiteral("Mathematics exam"));
     click(window, QStringLiteral("applyEntryButton"));
@@ -396,11 +414,13 @@ void TstScheduleWindows::editor_enters_a_term()
     QCOMPARE(saved->meta.startDate, QStringLiteral("2026-08-31"));
     QCOMPARE(saved->meta.maxWeekCycle, 2);
     QCOMPARE(saved->subjects.size(), 21);
-    QCOMPARE(saved->days.size(), 6);
-    QCOMPARE(saved->days[5].date.value_or(QString()), QStringLiteral("2026-10-15"));
-    QVERIFY(!saved->days[5].dayOfWeek);
-    QCOMPARE(saved->days[5].entries.size(), 1);
-    QCOMPARE(saved->days[5].entries[0].title.value_or(QString()), QStringLiteral("Mathematics exam"));
+    QCOMPARE(saved->days.size(), 7);
+    QCOMPARE(saved->days[5].weeks, velisto::WeekSelection::list({2}));
+    QCOMPARE(saved->days[6].date.value_or(QString()), QStringLiteral("2026-10-15"));
+    QVERIFY(!saved->days[6].dayOfWeek);
+    QCOMPARE(saved->days[6].entries.size(), 1);
+    QCOMPARE(saved->days[6].entries[0].type, velisto::EntryType::Activity);
+    QCOMPARE(saved->days[6].entries[0].title.value_or(QString()), QStringLiteral("Mathematics exam"));
     QCOMPARE(saved->overrides.size(), 1);
     QCOMPARE(saved->overrides[0].entryId, saved->days[0].entries[1].id);
     QCOMPARE(saved->overrides[0].weeks, velisto::WeekSelection::list({2}));

@@ -73,6 +73,18 @@ TessWindow {
         window.statusSeverity = severity
         window.statusTitle = heading
         window.statusMessage = message
+        // Good news goes by itself; problems stay until they are closed.
+        if (severity === Theme.Success)
+            statusTimer.restart()
+        else
+            statusTimer.stop()
+    }
+
+    Timer {
+        id: statusTimer
+
+        interval: 4000
+        onTriggered: window.statusTitle = ""
     }
 
     Connections {
