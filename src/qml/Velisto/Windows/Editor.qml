@@ -21,7 +21,7 @@ TessWindow {
     property bool refusalShown: false
 
     width: 1240
-    height: 760
+    height: 820
     minimumWidth: 1100
     minimumHeight: 620
     visible: false

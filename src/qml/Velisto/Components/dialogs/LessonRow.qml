@@ -47,7 +47,8 @@ T.ItemDelegate {
             Icon {
                 anchors.centerIn: parent
                 name: row.lesson.subjectIcon ? row.lesson.subjectIcon : "ic_fluent_book_20_regular"
-                color: row.tint
+                // Dark subject colours need lifting to stay visible on their own tint.
+                color: Theme.dark ? Qt.lighter(row.tint, 1.6) : row.tint
             }
         }
         ColumnLayout {

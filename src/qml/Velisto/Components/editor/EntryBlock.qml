@@ -49,7 +49,8 @@ Rectangle {
             name: block.subject && block.subject.icon ? block.subject.icon
                                                       : block.lesson ? "ic_fluent_book_20_regular" : "ic_fluent_drink_coffee_20_regular"
             size: Theme.iconSize
-            color: block.tint
+            // Dark subject colours need lifting to stay visible on their own tint.
+            color: Theme.dark ? Qt.lighter(block.tint, 1.6) : block.tint
         }
         TextBlock {
             Layout.fillWidth: true

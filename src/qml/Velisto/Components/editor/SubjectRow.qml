@@ -46,7 +46,8 @@ T.ItemDelegate {
                 anchors.centerIn: parent
                 name: row.subject.icon ? row.subject.icon : "ic_fluent_book_20_regular"
                 size: Theme.iconSizeLarge
-                color: row.tint
+                // Dark subject colours need lifting to stay visible on their own tint.
+                color: Theme.dark ? Qt.lighter(row.tint, 1.6) : row.tint
             }
         }
         ColumnLayout {
