@@ -48,6 +48,7 @@ private Q_SLOTS:
     void cleanupTestCase();
     void class_swaps_change_the_current_lesson();
     void editor_enters_a_term();
+    void editor_is_keyboard_reachable();
     void editor_asks_before_closing_with_changes();
     void windows_render_at_200_percent();
 
@@ -428,6 +429,38 @@ void TstScheduleWindows::editor_enters_a_term()
 
     // The live runtime has the term: 7 September is a Monday of week 2, so Music runs at 08:15.
     QTRY_COMPARE(current_subject(), QStringLiteral("Music"));
+}
+
+void TstScheduleWindows::editor_is_keyboard_reachable()
+{
+    QQuickWindow *window = open(QStringLiteral("editor"));
+    QVERIFY(window);
+    set(window, QStringLiteral("editorNavigation"), "currentIndex", 2);
+    click(window, QStringLiteral("dayRow0"));
+    QVERIFY(QMetaObject::invokeMethod(item(window, QStringLiteral("entryBlock0")), "clicked"));
+    press(window, Qt::Key_Tab);
+
+    // Tab walks through the schedule bar, the day list and settings, the time axis and the entry form.
+    QSet<QString> reached;
+    for (int presses = 0; presses < 60; ++presses) {
+        QTest::keyClick(window, Qt::Key_Tab);
+        if (QQuickItem *focused = window->activeFocusItem())
+            reached.insert(focused->objectName());
+    }
+    // The day list hands its focus to the chosen day's row.
+    for (const char *name : {"scheduleBox", "scheduleMenuButton", "dayRow0", "weekday1", "weeksMode", "dayDateField",
+                             "addEntryButton", "entryAxis", "entryStartField", "entrySubjectBox", "applyEntryButton",
+                             "overrideWeekBox", "overrideSubjectBox"}) {
+        QVERIFY2(reached.contains(QLatin1String(name)), qPrintable(QLatin1String(name) + QLatin1String(" not in ") + QStringList(reached.values()).join(u',')));
+    }
+
+    // Up and Down walk the entries of the day on the time axis.
+    QVERIFY(QMetaObject::invokeMethod(item(window, QStringLiteral("entryBlock0")), "clicked"));
+    const QString first = m_central->schedule_editor()->schedule().days[0].entries[0].id;
+    QCOMPARE(item(window, QStringLiteral("daysPage"))->property("entryId").toString(), first);
+    QTest::keyClick(window, Qt::Key_Down);
+    QCOMPARE(item(window, QStringLiteral("daysPage"))->property("entryId").toString(),
+             m_central->schedule_editor()->schedule().days[0].entries[1].id);
 }
 
 void TstScheduleWindows::editor_asks_before_closing_with_changes()

@@ -105,6 +105,7 @@ ColumnLayout {
         Flickable {
             id: flick
 
+            objectName: "entryAxis"
             anchors.fill: parent
             anchors.margins: Theme.spacingS
             clip: true
