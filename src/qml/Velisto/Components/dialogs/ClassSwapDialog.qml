@@ -31,6 +31,9 @@ TessWindow {
     onClosing: WindowManager.closeClassSwap()
 
     function reload() {
+        // Choosing in a box replaces its binding, so the boxes are set again from the picker.
+        dayBox.currentIndex = window.dayOfWeek - 1
+        weekBox.currentIndex = window.weekOfCycle - 1
         window.lessons = ClassSwapManager.getDayEntries(window.dayOfWeek, window.weekOfCycle)
         window.records = ClassSwapManager.getSwapRecords()
         window.subjects = ClassSwapManager.getAllSubjects()
@@ -117,7 +120,6 @@ TessWindow {
                     objectName: "swapDayBox"
                     Layout.preferredWidth: 150
                     model: [1, 2, 3, 4, 5, 6, 7].map(day => Qt.locale().dayName(day % 7, Locale.LongFormat))
-                    currentIndex: window.dayOfWeek - 1
                     Accessible.name: qsTr("Day of the week today follows")
                     onActivated: index => window.dayOfWeek = index + 1
                 }
@@ -127,7 +129,6 @@ TessWindow {
                     objectName: "swapWeekBox"
                     Layout.preferredWidth: 120
                     model: Array.from({ length: window.cycle }, (_, index) => qsTr("Week %1").arg(index + 1))
-                    currentIndex: window.weekOfCycle - 1
                     enabled: window.cycle > 1
                     Accessible.name: qsTr("Week of the cycle today follows")
                     onActivated: index => window.weekOfCycle = index + 1

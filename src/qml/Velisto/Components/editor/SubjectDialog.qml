@@ -62,6 +62,10 @@ Dialog {
                 Layout.fillWidth: true
                 placeholderText: qsTr("Mathematics")
                 Accessible.name: qsTr("Name")
+                onAccepted: {
+                    if (dialog.primaryEnabled)
+                        dialog.accept()
+                }
             }
             TextField {
                 id: shortField
