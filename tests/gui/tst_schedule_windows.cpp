@@ -224,10 +224,14 @@ void TstScheduleWindows::class_swaps_change_the_current_lesson()
     QCOMPARE(m_central->class_swap_manager()->getSwapRecords().size(), 2);
     QTRY_COMPARE(item(window, QStringLiteral("recordList"))->property("count").toInt(), 2);
 
+    // At work: one lesson chosen, ready to be swapped or replaced.
+    click(window, QStringLiteral("lesson1"));
     for (const bool dark : {false, true}) {
         TessUIWindow::theme_manager()->setTheme(dark ? TessUI::Theme::Dark : TessUI::Theme::Light);
         shoot(window, dark ? QStringLiteral("class-swap-dark") : QStringLiteral("class-swap-light"));
     }
+    click(window, QStringLiteral("lesson1"));
+    QVERIFY(!item(window, QStringLiteral("replaceButton"))->isEnabled());
 
     // While today has swaps the editor stays closed and the restore question comes instead.
     QVERIFY(!open(QStringLiteral("editor")));
