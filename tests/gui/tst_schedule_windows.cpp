@@ -8,6 +8,7 @@
 #include "core/windows/app_window_manager.h"
 #include "quick_test_helpers.h"
 #include "running_clock.h"
+#include "fake_platform.h"
 #include "schedule_fixture.h"
 #include "temp_root.h"
 #include "test_registry.h"
@@ -50,6 +51,7 @@ private Q_SLOTS:
     void editor_enters_a_term();
     void editor_is_keyboard_reachable();
     void editor_asks_before_closing_with_changes();
+    void editor_imports_and_exports();
     void windows_render_at_200_percent();
 
 private:
@@ -62,6 +64,7 @@ private:
     // A key press as the user makes it: shortcuts reach only the active window, which other
     // windows on the same display may have taken.
     void press(QQuickWindow *window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void choose_file_action(QQuickWindow *window, const QString &action);
     void set(QQuickWindow *window, const QString &name, const char *property, const QVariant &value);
     // `dimmed`: a modal dialog is open, so the window behind it is dimmed.
     void shoot(QQuickWindow *window, const QString &name, bool dimmed = false);
@@ -72,6 +75,8 @@ private:
     std::unique_ptr<RunningClock> m_clock;
     std::unique_ptr<TempRoot> m_root;
     std::unique_ptr<AppCentral> m_central;
+    FakeFileDialogs m_dialogs;
+    FakeDesktopServices m_desktop;
     QTemporaryDir m_fallback;
     QString m_folder;
 };
@@ -99,6 +104,8 @@ void TstScheduleWindows::initTestCase()
         "schedule": {"current_schedule": "Test"}})"));
     AppCentralOptions options;
     options.lock_name = velisto::generate_id(QStringLiteral("tst_schedule_windows")) + QStringLiteral(".lock");
+    options.schedule_dialogs = &m_dialogs;
+    options.schedule_desktop = &m_desktop;
     m_central = std::make_unique<AppCentral>(qobject_cast<QApplication *>(QCoreApplication::instance()), options);
     m_central->run();
     QCOMPARE(m_central->state(), velisto::StartupState::RUNNING);
@@ -512,6 +519,75 @@ void TstScheduleWindows::editor_asks_before_closing_with_changes()
     QTRY_VERIFY(!m_central->window_manager()->window(QStringLiteral("editor")));
     QVERIFY(!editor->dirty());
     QCOMPARE(m_central->schedule_manager()->schedule().days[0].entries.size(), 5);
+}
+
+// Runs a file action of the schedule menu.
+void TstScheduleWindows::choose_file_action(QQuickWindow *window, const QString &action)
+{
+    click(window, QStringLiteral("scheduleMenuButton"));
+    QTRY_VERIFY(item(window, action));
+    click(window, action);
+}
+
+void TstScheduleWindows::editor_imports_and_exports()
+{
+    QQuickWindow *window = open(QStringLiteral("editor"));
+    QVERIFY(window);
+    velisto::ScheduleManager *manager = m_central->schedule_manager();
+    QVERIFY(m_root->write(QStringLiteral("import/week.yaml"), R"(version: 1
+subjects:
+  - name: Mathematics
+schedules:
+  - name: Monday
+    enable_day: 1
+    weeks: all
+    classes:
+      - subject: Mathematics
+        start_time: "08:00:00"
+        end_time: "08:45:00"
+)"));
+    QVERIFY(m_root->write(QStringLiteral("import/old.json"), R"({"part": {"0": [8, 0]}, "part_name": {"0": "AM"},
+        "timeline": {"default": [[0, "0", 1, 40], [1, "0", 1, 10], [0, "0", 2, 40]]},
+        "schedule": {"0": ["Chinese", "Maths"]}})"));
+    const QDir root(m_root->path());
+
+    // Imports make the imported schedule the one in use, and the editor shows it.
+    m_dialogs.answers = {root.filePath(QStringLiteral("import/week.yaml"))};
+    choose_file_action(window, QStringLiteral("importCsesItem"));
+    QTRY_COMPARE(manager->currentScheduleName(), QStringLiteral("week - CSES"));
+    QCOMPARE(m_central->schedule_editor()->days().size(), 1);
+    m_dialogs.answers = {root.filePath(QStringLiteral("import/old.json"))};
+    choose_file_action(window, QStringLiteral("importVl1Item"));
+    QTRY_COMPARE(manager->currentScheduleName(), QStringLiteral("old - VL1"));
+    QCOMPARE(m_central->schedule_editor()->days().size(), 1);
+
+    // Exports write the stored schedule where the dialog says.
+    const QString cses = root.filePath(QStringLiteral("export/old.yaml"));
+    const QString vl2 = root.filePath(QStringLiteral("export/old.json"));
+    QVERIFY(QDir().mkpath(root.filePath(QStringLiteral("export"))));
+    m_dialogs.answers = {cses};
+    choose_file_action(window, QStringLiteral("exportCsesItem"));
+    QTRY_VERIFY(QFile::exists(cses));
+    m_dialogs.answers = {vl2};
+    choose_file_action(window, QStringLiteral("exportVl2Item"));
+    QTRY_VERIFY(QFile::exists(vl2));
+    velisto::ScheduleParser exported(vl2);
+    QCOMPARE(exported.load().value_or(velisto::ScheduleData()), manager->schedule());
+
+    // A Velisto 2 file imports as it is; a cancelled dialog changes nothing and says so.
+    m_dialogs.answers = {vl2};
+    choose_file_action(window, QStringLiteral("importVl2Item"));
+    QTRY_COMPARE(manager->currentScheduleName(), QStringLiteral("old"));
+    m_dialogs.answers.clear();
+    choose_file_action(window, QStringLiteral("importVl2Item"));
+    QTRY_COMPARE(item(window, QStringLiteral("statusBar"))->property("title").toString(), QStringLiteral("Nothing changed"));
+    QCOMPARE(manager->currentScheduleName(), QStringLiteral("old"));
+
+    // The schedules folder opens through the desktop.
+    choose_file_action(window, QStringLiteral("openFolderItem"));
+    QCOMPARE(m_desktop.opened.size(), 1);
+    QCOMPARE(m_desktop.opened.constLast().toLocalFile(), manager->schedules_dir());
+    m_central->window_manager()->close_editor();
 }
 
 void TstScheduleWindows::windows_render_at_200_percent()

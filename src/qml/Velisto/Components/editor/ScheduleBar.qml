@@ -147,22 +147,26 @@ RowLayout {
             }
             MenuSeparator {}
             MenuItem {
+                objectName: "importVl2Item"
                 text: qsTr("Import Velisto 2 schedule…")
                 iconName: "ic_fluent_arrow_import_20_regular"
                 onTriggered: bar.importWith(() => bar.manager.importSchedule(), qsTr("Imported"))
             }
             MenuItem {
+                objectName: "importVl1Item"
                 text: qsTr("Import Velisto 1 schedule…")
                 iconName: "ic_fluent_arrow_import_20_regular"
                 onTriggered: bar.importWith(() => bar.manager.scheduleIO.importVL1(), qsTr("Imported"))
             }
             MenuItem {
+                objectName: "importCsesItem"
                 text: qsTr("Import CSES schedule…")
                 iconName: "ic_fluent_arrow_import_20_regular"
                 onTriggered: bar.importWith(() => bar.manager.scheduleIO.importCSES(), qsTr("Imported"))
             }
             MenuSeparator {}
             MenuItem {
+                objectName: "exportVl2Item"
                 text: qsTr("Export as Velisto 2…")
                 iconName: "ic_fluent_arrow_export_20_regular"
                 onTriggered: bar.guardRequested(qsTr("Save the changes before exporting? The export is made from the file."), () => {
@@ -170,6 +174,7 @@ RowLayout {
                 })
             }
             MenuItem {
+                objectName: "exportCsesItem"
                 text: qsTr("Export as CSES…")
                 iconName: "ic_fluent_arrow_export_20_regular"
                 onTriggered: bar.guardRequested(qsTr("Save the changes before exporting? The export is made from the file."), () => {
@@ -179,6 +184,7 @@ RowLayout {
             }
             MenuSeparator {}
             MenuItem {
+                objectName: "openFolderItem"
                 text: qsTr("Open schedules folder")
                 iconName: "ic_fluent_folder_open_20_regular"
                 onTriggered: {
