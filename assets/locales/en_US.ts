@@ -446,6 +446,10 @@
         <source>%1–%2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1, %2 to %3, changed in some weeks</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EntryPanel</name>

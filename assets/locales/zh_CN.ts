@@ -446,6 +446,10 @@
         <source>%1–%2</source>
         <translation>%1–%2</translation>
     </message>
+    <message>
+        <source>%1, %2 to %3, changed in some weeks</source>
+        <translation>%1，%2 至 %3，部分周有更改</translation>
+    </message>
 </context>
 <context>
     <name>EntryPanel</name>

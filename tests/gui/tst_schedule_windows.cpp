@@ -400,6 +400,9 @@ void TstScheduleWindows::editor_enters_a_term()
         TessUIWindow::theme_manager()->setTheme(dark ? TessUI::Theme::Dark : TessUI::Theme::Light);
         click(window, QStringLiteral("dayRow0"));
         QVERIFY(QMetaObject::invokeMethod(item(window, QStringLiteral("entryBlock1")), "clicked"));
+        // Week 2 shows the lesson's override.
+        set(window, QStringLiteral("overrideWeekBox"), "currentIndex", 1);
+        QTRY_COMPARE(item(window, QStringLiteral("effectiveLesson"))->property("message").toString(), QStringLiteral("Music"));
         shoot(window, dark ? QStringLiteral("editor-days-dark") : QStringLiteral("editor-days-light"));
     }
     set(window, QStringLiteral("editorNavigation"), "currentIndex", 0);

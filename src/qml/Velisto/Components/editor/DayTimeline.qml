@@ -162,6 +162,7 @@ ColumnLayout {
                     subject: timeline.editor.subjects.find(item => item.id === modelData.subjectId) ?? null
                     typeText: timeline.typeText(modelData.type)
                     selected: modelData.id === timeline.selectedId
+                    overridden: timeline.editor.overrides.some(item => item.entryId === modelData.id)
                     onClicked: {
                         flick.forceActiveFocus()
                         timeline.selected(modelData.id)

@@ -13,6 +13,8 @@ Rectangle {
     required property var subject
     required property string typeText
     property bool selected: false
+    // Some weeks or days give the entry another subject or title.
+    property bool overridden: false
     readonly property bool lesson: block.entry.type === "class" || block.entry.type === "activity"
     readonly property color tint: block.subject && block.subject.color ? block.subject.color
                                                                        : block.lesson ? Theme.accent : Theme.textTertiary
@@ -27,7 +29,8 @@ Rectangle {
     border.width: block.selected ? Theme.focusWidth : Theme.strokeWidth
     border.color: block.selected ? Theme.accent : Qt.rgba(block.tint.r, block.tint.g, block.tint.b, 0.45)
     Accessible.role: Accessible.ListItem
-    Accessible.name: qsTr("%1, %2 to %3").arg(block.heading).arg(block.entry.startTime).arg(block.entry.endTime)
+    Accessible.name: block.overridden ? qsTr("%1, %2 to %3, changed in some weeks").arg(block.heading).arg(block.entry.startTime).arg(block.entry.endTime)
+                                      : qsTr("%1, %2 to %3").arg(block.heading).arg(block.entry.startTime).arg(block.entry.endTime)
 
     Rectangle {
         width: 4
@@ -59,6 +62,12 @@ Rectangle {
             elide: Text.ElideRight
             wrapMode: Text.NoWrap
             font.pixelSize: block.height < 28 ? Theme.captionSize : Theme.bodySize
+        }
+        Icon {
+            visible: block.overridden
+            name: "ic_fluent_calendar_edit_20_regular"
+            size: Theme.iconSize
+            color: Theme.textSecondary
         }
         CaptionLabel {
             text: qsTr("%1–%2").arg(block.entry.startTime).arg(block.entry.endTime)
