@@ -2563,4 +2563,948 @@
             <translation type="unfinished" />
         </message>
     </context>
+    <context>
+        <name>ClassSwapDialog</name>
+        <message>
+            <source>Class swaps</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No subject</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 ⇄ %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 → %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Today follows</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Choose the day and week whose timetable today uses, then apply it, or swap lessons below.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Day of the week today follows</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Week %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Week of the cycle today follows</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Apply to today</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Lessons</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Lessons of the chosen day</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No lessons on this day and week.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Swap</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Swap %1 and %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Choose a second lesson to swap with, or a subject to replace it with</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Choose two lessons to swap, or one to replace</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Subject to replace the lesson with</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Replace</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Today's changes</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Swapped at %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Replaced at %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No changes today.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Back to the regular timetable</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Discard today's changes?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Discard</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Every swap and replacement of today is undone and today follows its own timetable again.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>DaySettings</name>
+        <message>
+            <source>Days of the week</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Weeks</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Every week</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Only these weeks</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Every cycle from week</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>such as 1, 3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Weeks of the cycle</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Start week</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Weeks from 1 to %1, separated by commas</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The cycle is one week long</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cycle of %1 weeks</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Specific date</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>None</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Clear the date</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>On this date the day replaces every other, such as for an exam day</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Not a date: write year-month-day</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>DayTimeline</name>
+        <message>
+            <source>Class</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Break</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Activity</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Free period</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Preparation</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Entries</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Type of the new entry</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Add</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Add entry (Ctrl+N)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Entries of the day</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>This day has no entries yet. Add the first with Add or Ctrl+N.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>DaysPage</name>
+        <message>
+            <source>every week</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>week %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>weeks %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>every cycle from week %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 (also %2)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No day chosen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1 entry</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 entries</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Specific date · %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 · %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Days</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Add day</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Duplicate day</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Remove day</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No days yet. Add one with + or Ctrl+N.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Choose a day on the left to see its entries.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Remove this day?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 is removed with its entries (%2).</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>Editor</name>
+        <message>
+            <source>Schedule Editor – %1 (unsaved)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Schedule Editor – %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save the changes before closing the editor?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Not saved</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The schedule file could not be written. The log tells why.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Saved</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 is saved.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Read-only</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The schedule is locked against changes (a plugin has made it read-only). Nothing edited here is applied.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Entry not changed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Term</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Subjects</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Days</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>EntryBlock</name>
+        <message>
+            <source>%1 – %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1, %2 to %3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1–%2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1, %2 to %3, changed in some weeks</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>EntryPanel</name>
+        <message>
+            <source>Class</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Break</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Activity</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Free period</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Preparation</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No subject</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Choose an entry on the time axis to edit it.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Entry</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Type</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Starts</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Start time</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ends</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>End time</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Subject</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Title</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Shown instead of or beside the subject</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Remove entry (Delete)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Apply</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>In one week</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Per-week changes need a day of the week; a day for a specific date has none.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Week %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Week of the cycle</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Day of the week</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Changed for this week</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>As every week</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Subject in this week</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Title in this week (optional)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Title in this week</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Set for this week</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>LessonRow</name>
+        <message>
+            <source>%1, %2 to %3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No subject</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1–%2</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>NameDialog</name>
+        <message>
+            <source>Enter a name.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A schedule of this name exists already.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>New schedule</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Duplicate %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Rename %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Rename</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Duplicate</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Create</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> (copy)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Schedule name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A name cannot hold any of %1 nor be . or ..</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>ScheduleBar</name>
+        <message>
+            <source>Save the changes before opening %1?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Not opened</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 could not be read; an empty schedule took its place and the file was kept in the backup folder.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Nothing changed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The action was cancelled or did not succeed; the log tells what went wrong, if anything.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save the changes before importing another schedule?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 is now the schedule in use.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save the changes before copying the schedule?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Copied</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 was copied to %2.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save the changes before renaming the schedule?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Renamed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 is now called %2.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Schedule in use</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Schedule</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Schedule file actions</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>New schedule…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Duplicate…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Rename…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Delete a schedule…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Import Velisto 2 schedule…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Imported</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Import Velisto 1 schedule…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Import CSES schedule…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Export as Velisto 2…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save the changes before exporting? The export is made from the file.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Exported</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 was exported.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Export as CSES…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 was exported as CSES.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Open schedules folder</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Folder not opened</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The desktop could not open the schedules folder.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unsaved changes</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>All changes saved</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save the schedule (Ctrl+S)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Delete a schedule</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Deleted</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 was deleted.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The file of the chosen schedule is removed for good. The schedule in use cannot be deleted.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Schedule to delete</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>ScheduleEditor</name>
+        <message>
+            <source>"%1" is not a time of day. Write times as HH:MM, from 00:00 to 23:59.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The end time %1 is not later than the start time %2. An entry needs a length and ends before midnight.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>SubjectDialog</name>
+        <message>
+            <source>New subject</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Edit subject</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Short name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Mathematics</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Math</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Teacher</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Room</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Held in the class's own room</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Icon</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Colour</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Colour as #RRGGBB</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Write the colour as # and six hexadecimal digits, such as #3F51B5.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>SubjectRow</name>
+        <message>
+            <source>%1 (%2)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Off-site</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>SubjectsPage</name>
+        <message>
+            <source>Subjects</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Add subject</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Restore defaults</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Remove %1?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No entry teaches this subject.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Entries that teach this subject are removed from their days as well: %1 in all.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Restore the default subjects?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Restore</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The subject list is replaced by the twenty default subjects. Entries keep their subjects where a default subject has the same id; others then show no subject.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TermPage</name>
+        <message>
+            <source>Term</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Start of the term</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The first day of week 1, as year-month-day</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Enter a date such as 2026-09-01</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Week cycle</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Every week follows the same timetable</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The timetable repeats every %1 weeks</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Week cycle length</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Revert</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Apply</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Days can follow every week, a list of weeks of the cycle, or every cycle from a start week; set this for each day on the Days page.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Today</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Week %1 of the term, week %2 of the cycle</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>UnsavedDialog</name>
+        <message>
+            <source>Unsaved changes</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Don't save</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Without saving, the schedule goes back to its file as last saved.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
 </TS>

@@ -133,9 +133,11 @@ void AppCentral::construct()
     NotificationManager::set_application_manager(m_notification.get());
     m_notification_service = std::make_unique<NotificationService>(m_notification.get(), m_configs.get());
 
-    // 5. Schedule components (the file dialogs and the desktop are the Qt ones).
-    m_schedule_manager = std::make_unique<ScheduleManager>(*m_configs, nullptr, nullptr);
-    new ScheduleIO(m_schedule_manager.get()); // owned by the manager, its QML `scheduleIO`
+    // 5. Schedule components (the file dialogs and the desktop are the Qt ones unless given).
+    m_schedule_manager =
+        std::make_unique<ScheduleManager>(*m_configs, m_options.schedule_dialogs, m_options.schedule_desktop);
+    // Owned by the manager, its QML `scheduleIO`.
+    new ScheduleIO(m_schedule_manager.get(), m_options.schedule_dialogs);
     m_union_update_timer = std::make_unique<UnionUpdateTimer>();
     m_runtime = std::make_unique<ScheduleRuntime>(m_configs.get(), m_notification.get());
     connect(this, &AppCentral::retranslate, m_runtime.get(), &ScheduleRuntime::retranslate);

@@ -27,6 +27,10 @@ class TrayIcon;
 namespace velisto::config {
 class ConfigManager;
 }
+namespace velisto::platform {
+class DesktopServices;
+class FileDialogs;
+} // namespace velisto::platform
 
 namespace velisto {
 
@@ -59,6 +63,9 @@ struct AppCentralOptions
     QString config_file_name = QStringLiteral("configs.json");
     // The widgets window's main QML file; empty for src/qml/MainInterface.qml.
     QString main_qml;
+    // The file dialogs and the desktop of the schedule files (tests answer them); null: Qt's own.
+    platform::FileDialogs *schedule_dialogs = nullptr;
+    platform::DesktopServices *schedule_desktop = nullptr;
 };
 
 // The one object that owns every subsystem for the life of the process. It builds them in a fixed
