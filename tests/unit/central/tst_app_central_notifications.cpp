@@ -97,7 +97,7 @@ private Q_SLOTS:
         // A provider built without a manager joins the application's.
         NotificationProvider plugin(QStringLiteral("com.example.plugin"), QStringLiteral("Plugin"));
         QCOMPARE(plugin.manager(), central.notification());
-        QCOMPARE(central.notification()->get_providers().size(), 7);
+        QCOMPARE(central.notification()->get_providers().size(), 8);
     }
 
     void start_up_refreshes_the_runtime_and_ticks_drive_it()
@@ -171,7 +171,7 @@ private Q_SLOTS:
         QCOMPARE(central.app_translator()->getLanguage(), QStringLiteral("zh_CN"));
 
         const QVariantList providers = central.notification()->get_providers();
-        QCOMPARE(providers.size(), 6);
+        QCOMPARE(providers.size(), 7);
         QCOMPARE(providers.at(0).toMap().value(QStringLiteral("name")).toString(), QStringLiteral("上课提醒"));
         QCOMPARE(provider_name(providers, UtilsBackend::DEBUG_PROVIDER_ID), QStringLiteral("调试通知"));
 
@@ -179,7 +179,7 @@ private Q_SLOTS:
         central.app_translator()->setLanguage(QStringLiteral("en_US"));
         QCOMPARE(retranslated.size(), 2);
         const QVariantList renamed = central.notification()->get_providers();
-        QCOMPARE(renamed.size(), 6);
+        QCOMPARE(renamed.size(), 7);
         QCOMPARE(renamed.at(0).toMap().value(QStringLiteral("name")).toString(), QStringLiteral("Class Notifications"));
         QCOMPARE(provider_name(renamed, UtilsBackend::DEBUG_PROVIDER_ID), QStringLiteral("Debug Notification"));
         QCOMPARE(renamed.at(2).toMap().value(QStringLiteral("enabled")).toBool(), false);

@@ -200,14 +200,15 @@ private Q_SLOTS:
         Q_EMIT central->retranslate();
         QCOMPARE(replaced.count(), 1);
         const QVariantList providers = central->notification()->get_providers();
-        const auto debug_entries = std::count_if(providers.cbegin(), providers.cend(), [](const QVariant &entry) {
+        const auto is_debug = [](const QVariant &entry) {
             return entry.toMap().value(QStringLiteral("id")).toString() == UtilsBackend::DEBUG_PROVIDER_ID;
-        });
-        QCOMPARE(debug_entries, 1);
+        };
+        QCOMPARE(std::count_if(providers.cbegin(), providers.cend(), is_debug), 1);
         QCOMPARE(central->notification()->provider(UtilsBackend::DEBUG_PROVIDER_ID), utils.debugNotificationProvider());
-        QCOMPARE(providers.last().toMap().value(QStringLiteral("name")).toString(), QStringLiteral("Debug Notification"));
+        const QVariantMap debug = std::find_if(providers.cbegin(), providers.cend(), is_debug)->toMap();
+        QCOMPARE(debug.value(QStringLiteral("name")).toString(), QStringLiteral("Debug Notification"));
         // The user's switch is kept by id.
-        QCOMPARE(providers.last().toMap().value(QStringLiteral("enabled")).toBool(), false);
+        QCOMPARE(debug.value(QStringLiteral("enabled")).toBool(), false);
     }
 
     void clipboard_and_start_with_the_system()
