@@ -5,7 +5,6 @@
 #include "core/utils/logger.h"
 
 #include <QDate>
-#include <QJSValue>
 
 #include <algorithm>
 #include <cmath>
@@ -81,11 +80,8 @@ std::optional<QList<qint64>> qml_day_list_or_null(const QVariant &value)
 
 bool qml_left_out(const QVariant &value)
 {
-    if (value.metaType() == QMetaType::fromType<QJSValue>()) {
-        const QJSValue script = value.value<QJSValue>();
-        return script.isUndefined() || script.isNull();
-    }
-    return !value.isValid() || value.metaType().id() == QMetaType::Nullptr;
+    const QVariant plain = json::unwrapped(value);
+    return !plain.isValid() || plain.metaType().id() == QMetaType::Nullptr;
 }
 
 WeekSelection qml_weeks(const QVariant &value)
