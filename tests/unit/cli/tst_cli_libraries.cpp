@@ -4,14 +4,15 @@
 #include <QRegularExpression>
 #include <QTest>
 
-// velisto-cli links the Qt Core part of the program only: binding Qt GUI, QML, Quick or
-// Multimedia (and what they pull in) would cost every command several times its own work.
+// velisto-cli links the part of the program without a GUI only (Qt Core, and Network for the market
+// commands): binding Qt GUI, QML, Quick or Multimedia (and what they pull in) would cost every
+// command several times its own work.
 class TestCliLibraries : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void loads_qt_core_only()
+    void loads_no_gui_library()
     {
 #ifndef Q_OS_LINUX
         QSKIP("reads the dynamic loader's list (ldd)");
@@ -23,7 +24,8 @@ private Q_SLOTS:
         for (auto match = qt_library.globalMatch(run.out); match.hasNext();)
             modules.append(match.next().captured(1));
         modules.removeDuplicates(); // ldd names each library and the file it found
-        QCOMPARE(modules, QStringList{QStringLiteral("Core")});
+        modules.sort();
+        QCOMPARE(modules, (QStringList{QStringLiteral("Core"), QStringLiteral("Network")}));
     }
 };
 
