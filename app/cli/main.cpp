@@ -23,6 +23,14 @@ void print_help(QTextStream &out)
 
 int main(int argc, char *argv[])
 {
+#ifdef Q_OS_LINUX
+    // libzip turns every archive entry's DOS time into a time_t with mktime(), and glibc's mktime
+    // looks at /etc/localtime again on each call while TZ is unset (10,000 file status calls for an
+    // archive of 10,000 entries). ":/etc/localtime" names that same zone file, which glibc then
+    // reads once; set before any thread exists.
+    if (!qEnvironmentVariableIsSet("TZ"))
+        qputenv("TZ", ":/etc/localtime");
+#endif
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("velisto-cli"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(velisto::version::APP_VERSION));

@@ -9,6 +9,7 @@
 #include "schedule_fixture.h"
 #include "temp_root.h"
 #include "quick_test_helpers.h"
+#include "running_clock.h"
 #include "test_registry.h"
 #include "x_shape.h"
 
@@ -16,7 +17,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QPainter>
 #include <QQuickItem>
 #include <QQuickItemGrabResult>
@@ -30,23 +30,6 @@
 using velisto::AppCentral;
 using velisto::AppCentralOptions;
 namespace json = velisto::json;
-
-// The clock of the program in this test: Monday 08:15 (Mathematics runs), going on in real time.
-class FaceClock
-{
-public:
-    FaceClock()
-    {
-        m_started.start();
-        velisto::clock::set_source([this] { return ScheduleFixture::monday().addMSecs(m_started.elapsed()); });
-    }
-    ~FaceClock() { velisto::clock::set_source({}); }
-    FaceClock(const FaceClock &) = delete;
-    FaceClock &operator=(const FaceClock &) = delete;
-
-private:
-    QElapsedTimer m_started;
-};
 
 // The widgets' backend object as far as the built-in widgets use it.
 class FaceDateTimeBackend : public QObject
@@ -96,7 +79,7 @@ class TstProgramFace : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<FaceClock> m_clock;
+    std::unique_ptr<RunningClock> m_clock;
     std::unique_ptr<TempRoot> m_root;
     std::unique_ptr<FaceDateTimeBackend> m_backend;
     std::unique_ptr<AppCentral> m_central;
@@ -141,7 +124,8 @@ void TstProgramFace::initTestCase()
     m_folder = wanted.isEmpty() ? m_fallback.path() : QDir(wanted).filePath(QStringLiteral("program-face"));
     QDir().mkpath(m_folder);
 
-    m_clock = std::make_unique<FaceClock>();
+    // Monday 08:15 of week 1 (Mathematics runs), going on in real time.
+    m_clock = std::make_unique<RunningClock>(ScheduleFixture::monday());
     m_root = std::make_unique<TempRoot>();
     QByteArray schedule = ScheduleFixture::SCHEDULE;
     schedule.replace("ic_fluent_math_20_regular", "ic_fluent_calculator_20_regular");

@@ -133,15 +133,8 @@ QImage TstProgramWindows::grab(QQuickWindow *window, const QString &name)
 
 void TstProgramWindows::check_look(const QImage &image, bool dark)
 {
-    QVERIFY(!image.isNull());
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); y += 2) {
-        for (int x = 0; x < image.width(); x += 2)
-            colours.insert(image.pixel(x, y));
-    }
-    QVERIFY2(colours.size() >= kMinimumColours, qPrintable(QString::number(colours.size())));
-    const int lightness = QColor(image.pixel(2, image.height() - 3)).lightness();
-    QVERIFY2(dark ? lightness < 80 : lightness > 200, qPrintable(QString::number(lightness)));
+    const QString problem = window_look_problem(image, dark, kMinimumColours);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QCOMPARE(image.width(), qRound(image.devicePixelRatio() * image.deviceIndependentSize().width()));
 }
 

@@ -12,7 +12,7 @@ FakeWindowCentral::FakeWindowCentral(QObject *parent)
     , m_configs(new velisto::config::ConfigManager(velisto::paths::under(velisto::paths::CONFIGS_PATH), QStringLiteral("configs.json"), this))
     , m_translator(new AppTranslator(
           m_configs, [](const QLocale &locale) { return std::make_unique<TessUITranslator>(locale); }, this))
-    , m_utils_backend(new velisto::UtilsBackend(nullptr, nullptr, this))
+    , m_utils_backend(new velisto::UtilsBackend(nullptr, nullptr, nullptr, this))
 {
     connect(m_translator, &AppTranslator::languageChanged, this, &WindowCentral::retranslate);
 }

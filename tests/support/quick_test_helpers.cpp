@@ -2,7 +2,10 @@
 
 #include "test_registry.h"
 
+#include <QColor>
 #include <QCoreApplication>
+#include <QImage>
+#include <QSet>
 #include <QProcess>
 #include <QQuickItem>
 #include <QtGlobal>
@@ -30,6 +33,23 @@ QStringList &qml_warnings()
 void install_qml_warning_collector()
 {
     previous_handler = qInstallMessageHandler(collect_messages);
+}
+
+QString window_look_problem(const QImage &image, bool dark, int minimum_colours)
+{
+    if (image.isNull())
+        return QStringLiteral("no image");
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 2) {
+        for (int x = 0; x < image.width(); x += 2)
+            colours.insert(image.pixel(x, y));
+    }
+    if (colours.size() < minimum_colours)
+        return QStringLiteral("only %1 colours").arg(colours.size());
+    const int lightness = QColor(image.pixel(2, image.height() - 3)).lightness();
+    if (dark ? lightness >= 80 : lightness <= 200)
+        return QStringLiteral("corner lightness %1 in %2 mode").arg(lightness).arg(dark ? "dark" : "light");
+    return {};
 }
 
 void remove_qml_warning_collector()

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QTest>
 
+class QImage;
 class QQuickItem;
 
 // Helpers of the window tests.
@@ -17,6 +18,11 @@ void remove_qml_warning_collector();
 // Items made by repeaters and loaders are found through the visual tree only. With
 // `visible_only`, only a visible item of that name is taken.
 [[nodiscard]] QQuickItem *find_item(QQuickItem *item, const QString &name, bool visible_only = false);
+
+// Why a window screenshot does not look finished (blank or unstyled: fewer distinct colours than
+// `minimum_colours`; the wrong mode: a light bottom-left corner in dark mode or a dark one in
+// light mode), or the empty string when it looks right.
+[[nodiscard]] QString window_look_problem(const QImage &image, bool dark, int minimum_colours = 60);
 
 // The display scale of a test run (VELISTO_WINDOW_SCALE; 1 when unset), for runs at 200 %.
 [[nodiscard]] double window_scale_factor();

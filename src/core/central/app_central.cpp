@@ -129,20 +129,17 @@ void AppCentral::construct()
     m_multi_instances = m_platform->multi_instances();
     m_platform->initialize();
 
-    // 4. Notifications. Providers created without a manager find this one; every non-silent
-    // in-app notice plays its level's sound through the settings service.
+    // 4. Notifications. Providers created without a manager find this one; the sounds are
+    // connected with the utilities below.
     m_notification = std::make_unique<NotificationManager>(m_configs.get());
     NotificationManager::set_application_manager(m_notification.get());
     m_notification_service = std::make_unique<NotificationService>(m_notification.get(), m_configs.get());
-    m_notification->set_sound_player([service = QPointer<NotificationService>(m_notification_service.get())](
-                                         const QString &provider_id, int level) {
-        if (service)
-            service->playNotificationSound(provider_id, level);
-    });
 
-    // 5. Schedule components (the file dialogs and the desktop are the Qt ones).
-    m_schedule_manager = std::make_unique<ScheduleManager>(*m_configs, nullptr, nullptr);
-    new ScheduleIO(m_schedule_manager.get()); // owned by the manager, its QML `scheduleIO`
+    // 5. Schedule components (the file dialogs and the desktop are the Qt ones unless given).
+    m_schedule_manager =
+        std::make_unique<ScheduleManager>(*m_configs, m_options.schedule_dialogs, m_options.schedule_desktop);
+    // Owned by the manager, its QML `scheduleIO`.
+    new ScheduleIO(m_schedule_manager.get(), m_options.schedule_dialogs);
     m_union_update_timer = std::make_unique<UnionUpdateTimer>();
     m_runtime = std::make_unique<ScheduleRuntime>(m_configs.get(), m_notification.get());
     connect(this, &AppCentral::retranslate, m_runtime.get(), &ScheduleRuntime::retranslate);
@@ -173,7 +170,15 @@ void AppCentral::construct()
     m_updater_bridge = std::make_unique<UpdaterBridge>(*m_configs, std::move(updates));
     m_plugin_api = std::make_unique<PluginAPI>(*this);
     register_builtin_shortcuts(*this);
-    m_utils_backend = std::make_unique<UtilsBackend>(&m_plugin_api->ui(), m_configs.get());
+    // Every non-silent in-app notice plays its level's sound through the utilities, which hand it
+    // to the settings service; the debug provider follows the language.
+    m_utils_backend = std::make_unique<UtilsBackend>(&m_plugin_api->ui(), m_configs.get(), m_notification_service.get());
+    m_notification->set_sound_player([utils = QPointer<UtilsBackend>(m_utils_backend.get())](
+                                         const QString &provider_id, int level) {
+        if (utils)
+            utils->playNotificationSound(provider_id, level);
+    });
+    connect(this, &AppCentral::retranslate, m_utils_backend.get(), &UtilsBackend::retranslate);
     // Plugins are found, loaded and retranslated by the manager; their QML sees what windows see.
     m_plugin_manager = std::make_unique<PluginManager>(*m_plugin_api, *this);
     setup_qml_context(&m_plugin_manager->loader().engine());

@@ -28,8 +28,10 @@ namespace velisto::config {
 class ConfigManager;
 }
 namespace velisto::platform {
+class DesktopServices;
+class FileDialogs;
 class UpdateHandover;
-}
+} // namespace velisto::platform
 
 namespace velisto {
 
@@ -63,6 +65,9 @@ struct AppCentralOptions
     QString config_file_name = QStringLiteral("configs.json");
     // The widgets window's main QML file; empty for src/qml/MainInterface.qml.
     QString main_qml;
+    // The file dialogs and the desktop of the schedule files (tests answer them); null: Qt's own.
+    platform::FileDialogs *schedule_dialogs = nullptr;
+    platform::DesktopServices *schedule_desktop = nullptr;
     // The updater's work folder; empty for `vl2_update` in the system's temporary folder.
     QString update_work_folder;
     // The process's arguments, program name first; empty for the application's own.

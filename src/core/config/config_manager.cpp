@@ -12,8 +12,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QFontDatabase>
-#include <QGuiApplication>
+
+#include <atomic>
 
 namespace velisto::config {
 
@@ -31,13 +31,12 @@ QString banner()
     return QString(left, QLatin1Char('#')) + title + QString(fill - left, QLatin1Char('#'));
 }
 
+std::atomic<ConfigManager::FontSource> system_font_source{nullptr};
+
 QString general_font_family()
 {
-#ifdef Q_OS_WIN
-    return QStringLiteral("Microsoft YaHei");
-#else
-    return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
-#endif
+    const ConfigManager::FontSource source = system_font_source.load();
+    return source ? source() : QString();
 }
 
 QStringList split_key(const QString &key)
@@ -67,6 +66,11 @@ ConfigBaseModel *deepest_record(ConfigBaseModel &root, const QStringList &parts,
 }
 
 } // namespace
+
+void ConfigManager::set_system_font_source(FontSource source)
+{
+    system_font_source.store(source);
+}
 
 ConfigManager::ConfigManager(const QString &directory, const QString &filename, QObject *parent)
     : QObject(parent)
@@ -182,9 +186,9 @@ void ConfigManager::correct_loaded_tree()
         app_section.edit(QStringLiteral("channel")) = version::VERSION_TYPE;
     }
 
-    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())
-        && preferences().get<QString>(QStringLiteral("font")).isEmpty()) {
-        preferences().edit(QStringLiteral("font")) = json::std_str(general_font_family());
+    if (preferences().get<QString>(QStringLiteral("font")).isEmpty()) {
+        if (const QString family = general_font_family(); !family.isEmpty())
+            preferences().edit(QStringLiteral("font")) = json::std_str(family);
     }
 
     // Dates are "yyyy-mm-dd", so text order is date order; today's entry stays.

@@ -50,6 +50,13 @@ public:
 
     static constexpr int DEFAULT_AUTOSAVE_DELAY_MS = 1000;
 
+    // The system's general font family, which a load writes into an empty `preferences.font`; the
+    // empty string when there is none to ask (no GUI application). The font database belongs to
+    // Qt GUI, which this Qt Core part of the program does not link: the GUI side installs the
+    // source once per process (core/central/qt_gui_hooks.cpp).
+    using FontSource = QString (*)();
+    static void set_system_font_source(FontSource source);
+
     // Reads, validates and corrects the file, then saves it (see the .cpp for the steps).
     LoadResult load_config();
     // Steps 1 and 2 of load_config alone, for tools that only read or write single keys: nothing is

@@ -43,6 +43,7 @@ public:
     void set_file_dialogs(velisto::platform::FileDialogs *dialogs);
 
     [[nodiscard]] QVariantList notificationProviders() const;
+    [[nodiscard]] NotificationManager *manager() const { return m_manager; }
 
 public Q_SLOTS:
     void setNotificationProviderEnabled(const QString &provider_id, bool enabled);

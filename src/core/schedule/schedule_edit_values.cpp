@@ -5,7 +5,6 @@
 #include "core/utils/logger.h"
 
 #include <QDate>
-#include <QJSValue>
 
 #include <algorithm>
 #include <cmath>
@@ -81,11 +80,8 @@ std::optional<QList<qint64>> qml_day_list_or_null(const QVariant &value)
 
 bool qml_left_out(const QVariant &value)
 {
-    if (value.metaType() == QMetaType::fromType<QJSValue>()) {
-        const QJSValue script = value.value<QJSValue>();
-        return script.isUndefined() || script.isNull();
-    }
-    return !value.isValid() || value.metaType().id() == QMetaType::Nullptr;
+    const QVariant plain = json::unwrapped(value);
+    return !plain.isValid() || plain.metaType().id() == QMetaType::Nullptr;
 }
 
 WeekSelection qml_weeks(const QVariant &value)
@@ -125,18 +121,20 @@ void sort_by_start_text(Timeline &day)
                      [](const Entry &a, const Entry &b) { return a.startTime < b.startTime; });
 }
 
-bool accept_time_range(const QString &start, const QString &end)
+std::optional<TimeRangeRefusal> time_range_refusal(const QString &start, const QString &end)
 {
     QString problem;
-    if (!readable_time(start, &problem) || !readable_time(end, &problem)) {
-        log::error(QStringLiteral("Invalid time format: %1").arg(problem));
-        return false;
+    for (const QString &time : {start, end}) {
+        if (!readable_time(time, &problem)) {
+            log::error(QStringLiteral("Invalid time format: %1").arg(problem));
+            return TimeRangeRefusal{TimeRangeRefusal::Kind::UnreadableTime, time};
+        }
     }
     if (parse_clock_time(end) <= parse_clock_time(start)) {
         log::warning(QStringLiteral("Invalid time range: end time %1 is not later than start time %2").arg(end, start));
-        return false;
+        return TimeRangeRefusal{TimeRangeRefusal::Kind::EndNotLater, end};
     }
-    return true;
+    return std::nullopt;
 }
 
 int override_priority(const Timetable &override_record, qint64 week, qint64 day_of_week, qint64 cycle_length)

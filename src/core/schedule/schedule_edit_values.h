@@ -32,9 +32,18 @@ namespace velisto {
 // times); equal starts keep their order.
 void sort_by_start_text(Timeline &day);
 
+// Why an entry may not run from one time to another: a time that does not read (`time` names it), or
+// an end that is not later than the start.
+struct TimeRangeRefusal
+{
+    enum class Kind { UnreadableTime, EndNotLater };
+    Kind kind;
+    QString time;
+};
+
 // Whether an entry may run from `start` to `end`: both readable "H:MM"/"HH:MM" times of one day and
-// the end strictly later. A refusal logs why.
-[[nodiscard]] bool accept_time_range(const QString &start, const QString &end);
+// the end strictly later. A refusal logs why and is returned; nullopt when the range is accepted.
+[[nodiscard]] std::optional<TimeRangeRefusal> time_range_refusal(const QString &start, const QString &end);
 
 // How strongly an override speaks for (week of cycle, day of week): 3 for a week list that holds the
 // week, 2 for a start week that the cycle reaches, 1 for every week, 0 when it does not apply.

@@ -9,6 +9,7 @@
 #include "core/utils/id.h"
 #include "core/utils/logger.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -22,6 +23,16 @@ std::optional<EntryType> accepted_type(const QString &name)
     if (!type)
         log::warning(QStringLiteral("Invalid entry type: %1").arg(name));
     return type;
+}
+
+QString refusal_text(const TimeRangeRefusal &refusal, const QString &start, const QString &end)
+{
+    if (refusal.kind == TimeRangeRefusal::Kind::UnreadableTime)
+        return QCoreApplication::translate("ScheduleEditor", "\"%1\" is not a time of day. Write times as HH:MM, from 00:00 to 23:59.")
+            .arg(refusal.time);
+    return QCoreApplication::translate("ScheduleEditor",
+                                       "The end time %1 is not later than the start time %2. An entry needs a length and ends before midnight.")
+        .arg(end, start);
 }
 
 } // namespace
@@ -40,6 +51,30 @@ ScheduleEditor::ScheduleEditor(ScheduleManager &manager, QObject *parent)
     connect(&m_manager, &ScheduleManager::scheduleSwitched, this, &ScheduleEditor::refresh);
     connect(&m_manager, &ScheduleManager::pendingEditsRequested, this, &ScheduleEditor::push_now_if_pending);
     connect(&m_manager, &ScheduleManager::scheduleModified, this, &ScheduleEditor::follow_manager);
+    connect(&m_manager, &ScheduleManager::readonlyChanged, this, &ScheduleEditor::readonlyChanged);
+}
+
+bool ScheduleEditor::readonly() const
+{
+    return m_manager.isReadonly();
+}
+
+bool ScheduleEditor::accept_range(const QString &start, const QString &end)
+{
+    const auto refusal = time_range_refusal(start, end);
+    if (!refusal)
+        return true;
+    m_refusal = refusal_text(*refusal, start, end);
+    Q_EMIT refusalChanged();
+    return false;
+}
+
+void ScheduleEditor::clear_refusal()
+{
+    if (m_refusal.isEmpty())
+        return;
+    m_refusal.clear();
+    Q_EMIT refusalChanged();
 }
 
 QVariant ScheduleEditor::meta() const
@@ -73,6 +108,7 @@ void ScheduleEditor::refresh()
     m_schedule = m_manager.schedule();
     m_file_name = QFileInfo(m_manager.schedule_path()).completeBaseName();
     m_snapshots.rebuild(m_schedule);
+    clear_refusal();
 
     if (m_dirty) {
         m_dirty = false;
@@ -368,7 +404,7 @@ try {
     const auto type = accepted_type(entryType);
     if (!type)
         return {};
-    if (!accept_time_range(startTime, endTime)) {
+    if (!accept_range(startTime, endTime)) {
         log::error(QStringLiteral("Cannot add entry: invalid time range %1 - %2").arg(startTime, endTime));
         return {};
     }
@@ -381,6 +417,7 @@ try {
     entry.title = text_or_absent(title);
     day->entries.append(entry);
     sort_by_start_text(*day);
+    clear_refusal();
     announce_entries(day->id);
     return entry.id;
 } catch (...) {
@@ -405,7 +442,7 @@ try {
     }
     const QString start = startTime.isEmpty() ? entry.startTime : startTime;
     const QString end = endTime.isEmpty() ? entry.endTime : endTime;
-    if ((!startTime.isEmpty() || !endTime.isEmpty()) && !accept_time_range(start, end)) {
+    if ((!startTime.isEmpty() || !endTime.isEmpty()) && !accept_range(start, end)) {
         log::error(QStringLiteral("Cannot update entry: invalid time range %1 - %2").arg(start, end));
         return;
     }
@@ -416,6 +453,7 @@ try {
     entry.subjectId = subjectId;
     entry.title = title;
     sort_by_start_text(*day);
+    clear_refusal();
     announce_entries(day->id);
 } catch (...) {
     velisto::report_unhandled_exception("ScheduleEditor.updateEntry");

@@ -45,6 +45,10 @@ class ScheduleEditor : public QObject
     Q_PROPERTY(QVariant filename READ filename NOTIFY updated)
     /// Whether there are edits not yet marked as saved.
     Q_PROPERTY(bool dirty READ dirty NOTIFY dirtyChanged)
+    /// Why the last entry edit was refused (translated), or empty after an accepted one.
+    Q_PROPERTY(QString refusal READ refusal NOTIFY refusalChanged)
+    /// Whether the schedule is read-only: edits are then refused when they are handed in.
+    Q_PROPERTY(bool readonly READ readonly NOTIFY readonlyChanged)
 
 public:
     static constexpr int PUSH_DELAY_MS = 100;
@@ -61,6 +65,8 @@ public:
     [[nodiscard]] QVariant path() const;
     [[nodiscard]] QVariant filename() const { return m_file_name; }
     [[nodiscard]] bool dirty() const { return m_dirty; }
+    [[nodiscard]] const QString &refusal() const { return m_refusal; }
+    [[nodiscard]] bool readonly() const;
     [[nodiscard]] bool push_pending() const { return m_push_timer.isActive(); }
     // The schedule as edited, which the manager holds too once the push has happened.
     [[nodiscard]] const ScheduleData &schedule() const { return m_schedule; }
@@ -117,6 +123,9 @@ Q_SIGNALS:
     void metaChanged();
     void overridesChanged();
     void dirtyChanged();
+    // Emitted at every refusal, also when the reason is the same as before, and when it is cleared.
+    void refusalChanged();
+    void readonlyChanged();
 
 private:
     void mark_dirty();
@@ -131,13 +140,16 @@ private:
     void announce_entries(const QString &day_id);
     void announce_overrides();
     void announce_meta();
-
+    // Checks an entry's time range; a refusal is logged, kept as `refusal` and announced.
+    bool accept_range(const QString &start, const QString &end);
+    void clear_refusal();
 
     ScheduleManager &m_manager;
     ScheduleData m_schedule;
     QString m_file_name;
     bool m_dirty = false;
     bool m_suppress_dirty = false;
+    QString m_refusal;
     ScheduleSnapshots m_snapshots;
     QTimer m_push_timer;
 };

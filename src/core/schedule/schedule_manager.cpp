@@ -524,8 +524,11 @@ try {
 
 void ScheduleManager::set_readonly(bool readonly)
 {
+    const bool changed = m_readonly != readonly;
     m_readonly = readonly;
     log::info(QStringLiteral("Schedule read-only mode set to: ") + (readonly ? QStringLiteral("true") : QStringLiteral("false")));
+    if (changed)
+        Q_EMIT readonlyChanged();
 }
 
 } // namespace velisto

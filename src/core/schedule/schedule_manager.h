@@ -97,6 +97,8 @@ Q_SIGNALS:
     // Before a save and before a copy is handed out for a change: whoever holds edits not yet
     // handed in (the editor between an edit and its push) hands them in through modify() now.
     void pendingEditsRequested();
+    // The read-only switch changed.
+    void readonlyChanged();
 
 private:
     [[nodiscard]] bool current_schedule_locked() const;

@@ -1,10 +1,26 @@
 #include "core/utils/json_variant.h"
 
-#include <QJSValue>
-
+#include <atomic>
 #include <cmath>
 
 namespace velisto::json {
+
+namespace {
+
+std::atomic<ScriptValueConverter> script_value_converter{nullptr};
+
+} // namespace
+
+void set_script_value_converter(ScriptValueConverter converter)
+{
+    script_value_converter.store(converter);
+}
+
+QVariant unwrapped(const QVariant &value)
+{
+    const ScriptValueConverter converter = script_value_converter.load();
+    return converter ? converter(value) : value;
+}
 
 QVariant to_variant(const Json &value)
 {
@@ -49,9 +65,7 @@ QVariantMap to_variant_map(const Json &object)
 
 Json from_variant(const QVariant &input)
 {
-    QVariant value = input;
-    if (value.metaType() == QMetaType::fromType<QJSValue>())
-        value = value.value<QJSValue>().toVariant();
+    const QVariant value = unwrapped(input);
 
     switch (value.metaType().id()) {
     case QMetaType::UnknownType:

@@ -1,6 +1,7 @@
 #include "core/windows/settings.h"
 
 #include "core/directories/paths.h"
+#include "core/plugin/plugin_backend_bridge.h"
 #include "core/utils/logger.h"
 
 #include <QQmlContext>
@@ -18,6 +19,8 @@ Settings::Settings(WindowCentral *central, QObject *parent)
     context->setContextProperty(QStringLiteral("UtilsBackend"), central ? central->utils_backend() : nullptr);
     context->setContextProperty(QStringLiteral("UpdaterBridge"), central ? central->updater_bridge() : nullptr);
     context->setContextProperty(QStringLiteral("Settings"), this);
+    // Plugin settings pages fetch their plugin's object through it.
+    context->setContextProperty(QStringLiteral("PluginBackendBridge"), new velisto::PluginBackendBridge(this));
     engine()->addImportPath(velisto::paths::under(velisto::paths::QML_PATH));
     load(program_qml(QStringLiteral("Windows/Settings.qml")));
     velisto::log::info(QStringLiteral("Settings window initialized"));

@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import TessUI
+import "../Velisto/Components/log_lines.js" as LogLines
 
 // The developer's view of the running program: the live schedule runtime on the left, the
 // in-app log on the right.
@@ -12,6 +13,7 @@ TessWindow {
     readonly property var runtime: AppCentral ? AppCentral.scheduleRuntime : null
     readonly property var logs: UtilsBackend ? UtilsBackend.logs : null
     readonly property var levels: ["", "DEBUG", "INFO", "SUCCESS", "WARNING", "ERROR"]
+    property string notice
 
     width: 1040
     height: 680
@@ -24,16 +26,6 @@ TessWindow {
     title: qsTr("Velisto Debugger")
 
     onClosing: Debugger.requestClose()
-
-    function levelColor(level: string): color {
-        switch (level) {
-        case "ERROR": return Theme.critical
-        case "WARNING": return Theme.caution
-        case "SUCCESS": return Theme.success
-        case "DEBUG": return Theme.textTertiary
-        default: return Theme.accent
-        }
-    }
 
     function show(value): string {
         if (value === undefined || value === null || value === "")
@@ -208,9 +200,45 @@ TessWindow {
                     ComboBox {
                         Layout.preferredWidth: 140
                         enabled: window.logs !== null
+                        Accessible.name: qsTr("Level")
                         model: [qsTr("All levels"), "DEBUG", "INFO", "SUCCESS", "WARNING", "ERROR"]
                         onActivated: index => UtilsBackend.setLogFilterLevel(window.levels[index])
                     }
+                    ToolButton {
+                        objectName: "copyLogs"
+                        enabled: window.logs !== null
+                        iconName: "ic_fluent_copy_20_regular"
+                        Accessible.name: qsTr("Copy the shown lines")
+                        onClicked: window.notice = UtilsBackend.copyToClipboard(LogLines.shownText(window.logs))
+                                                   ? qsTr("The shown lines are on the clipboard.")
+                                                   : qsTr("The clipboard is not available.")
+                    }
+                    ToolButton {
+                        objectName: "clearLogs"
+                        enabled: window.logs !== null
+                        iconName: "ic_fluent_delete_20_regular"
+                        Accessible.name: qsTr("Clear the log files")
+                        onClicked: {
+                            const result = UtilsBackend.clearLogs()
+                            window.notice = result[0] ? qsTr("Log files cleared: %1 KiB freed.").arg(result[1])
+                                                      : qsTr("The log files could not be cleared.")
+                        }
+                    }
+                    ToolButton {
+                        objectName: "testNotification"
+                        enabled: window.logs !== null && UtilsBackend.debugNotificationProvider !== null
+                        iconName: "ic_fluent_alert_20_regular"
+                        Accessible.name: qsTr("Send a test notification")
+                        onClicked: UtilsBackend.debugNotificationProvider.push(0, qsTr("Test notification"),
+                                                                               qsTr("Sent from the debugger."))
+                    }
+                }
+                InfoBar {
+                    objectName: "debuggerNotice"
+                    Layout.fillWidth: true
+                    visible: window.notice.length > 0
+                    message: window.notice
+                    onClosed: window.notice = ""
                 }
                 InfoBar {
                     Layout.fillWidth: true
@@ -262,7 +290,7 @@ TessWindow {
                             Layout.preferredWidth: 64
                             font.family: "monospace"
                             font.weight: Theme.weightStrong
-                            color: window.levelColor(line.level)
+                            color: LogLines.levelColor(line.level)
                             text: line.level
                         }
                         CaptionLabel {

@@ -35,8 +35,15 @@ T.Button {
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus
 
+    // The implicit width comes from the implicit sizes alone: a label sized from the button's own
+    // width would feed back into it and cut every text longer than the minimum width.
     contentItem: Item {
-        implicitWidth: content.implicitWidth
+        id: box
+
+        readonly property real iconWidth: control.iconName.length > 0
+                                          ? Theme.iconSize + (control.text.length > 0 ? control.spacing : 0) : 0
+
+        implicitWidth: iconWidth + (control.text.length > 0 ? label.implicitWidth : 0)
         implicitHeight: content.implicitHeight
 
         Row {
@@ -52,10 +59,11 @@ T.Button {
                 color: control.currentTextColor
             }
             Text {
+                id: label
+
                 anchors.verticalCenter: parent.verticalCenter
                 visible: control.text.length > 0
-                width: Math.min(implicitWidth, control.availableWidth
-                                - (control.iconName.length > 0 ? Theme.iconSize + control.spacing : 0))
+                width: Math.max(0, Math.min(implicitWidth, box.width - box.iconWidth))
                 text: control.text
                 font: control.font
                 color: control.currentTextColor

@@ -11,6 +11,7 @@
 #include "core/utils/id.h"
 #include "core/utils/services/app_translator.h"
 #include "core/utils/services/tray_icon.h"
+#include "core/utils/services/utils_backend.h"
 #include "temp_root.h"
 #include "test_registry.h"
 
@@ -20,6 +21,7 @@
 
 using velisto::AppCentral;
 using velisto::AppCentralOptions;
+using velisto::UtilsBackend;
 
 namespace {
 
@@ -53,6 +55,16 @@ void prepare(const TempRoot &root, const QString &language)
     QVERIFY(root.write(QStringLiteral("configs/schedules/Term.json"), SCHEDULE));
 }
 
+// The name of the provider `id` in a get_providers list, or "absent".
+QString provider_name(const QVariantList &providers, const QString &id)
+{
+    for (const QVariant &provider : providers) {
+        if (provider.toMap().value(QStringLiteral("id")).toString() == id)
+            return provider.toMap().value(QStringLiteral("name")).toString();
+    }
+    return QStringLiteral("absent");
+}
+
 } // namespace
 
 // The notification, runtime, tray and translator parts of start-up and shutdown.
@@ -74,7 +86,8 @@ private Q_SLOTS:
         QVERIFY(central.notification());
         QVERIFY(central.notification_service());
         QCOMPARE(NotificationManager::application_manager(), central.notification());
-        QCOMPARE(central.notification()->get_providers().size(), 6); // the market's provider among them
+        // The runtime's five, the market's and the utilities' debug provider.
+        QCOMPARE(central.notification()->get_providers().size(), 7);
         QVERIFY(!central.tray_icon());
         QCOMPARE(central.property("notification").value<QObject *>(), central.notification());
         QCOMPARE(central.property("scheduleRuntime").value<QObject *>(), central.runtime());
@@ -84,7 +97,7 @@ private Q_SLOTS:
         // A provider built without a manager joins the application's.
         NotificationProvider plugin(QStringLiteral("com.example.plugin"), QStringLiteral("Plugin"));
         QCOMPARE(plugin.manager(), central.notification());
-        QCOMPARE(central.notification()->get_providers().size(), 7);
+        QCOMPARE(central.notification()->get_providers().size(), 8);
     }
 
     void start_up_refreshes_the_runtime_and_ticks_drive_it()
@@ -158,15 +171,17 @@ private Q_SLOTS:
         QCOMPARE(central.app_translator()->getLanguage(), QStringLiteral("zh_CN"));
 
         const QVariantList providers = central.notification()->get_providers();
-        QCOMPARE(providers.size(), 6);
+        QCOMPARE(providers.size(), 7);
         QCOMPARE(providers.at(0).toMap().value(QStringLiteral("name")).toString(), QStringLiteral("上课提醒"));
+        QCOMPARE(provider_name(providers, UtilsBackend::DEBUG_PROVIDER_ID), QStringLiteral("调试通知"));
 
         central.notification_service()->setNotificationProviderEnabled(ScheduleRuntime::BREAK_PROVIDER_ID, false);
         central.app_translator()->setLanguage(QStringLiteral("en_US"));
         QCOMPARE(retranslated.size(), 2);
         const QVariantList renamed = central.notification()->get_providers();
-        QCOMPARE(renamed.size(), 6);
+        QCOMPARE(renamed.size(), 7);
         QCOMPARE(renamed.at(0).toMap().value(QStringLiteral("name")).toString(), QStringLiteral("Class Notifications"));
+        QCOMPARE(provider_name(renamed, UtilsBackend::DEBUG_PROVIDER_ID), QStringLiteral("Debug Notification"));
         QCOMPARE(renamed.at(2).toMap().value(QStringLiteral("enabled")).toBool(), false);
         central.cleanup();
     }

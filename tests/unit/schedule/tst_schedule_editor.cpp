@@ -179,18 +179,23 @@ private Q_SLOTS:
         QTest::addColumn<QString>("end");
         QTest::addColumn<QString>("ruleMessage");
         QTest::addColumn<int>("ruleLevel");
+        QTest::addColumn<QString>("reason");
+        const QString later = QStringLiteral(
+            "The end time %1 is not later than the start time %2. An entry needs a length and ends before midnight.");
+        const QString unreadable =
+            QStringLiteral("\"%1\" is not a time of day. Write times as HH:MM, from 00:00 to 23:59.");
         QTest::addRow("zero length") << "08:00" << "08:00"
                                      << "Invalid time range: end time 08:00 is not later than start time 08:00"
-                                     << int(Level::Warning);
+                                     << int(Level::Warning) << later.arg("08:00", "08:00");
         QTest::addRow("across midnight") << "23:30" << "00:15"
                                          << "Invalid time range: end time 00:15 is not later than start time 23:30"
-                                         << int(Level::Warning);
+                                         << int(Level::Warning) << later.arg("00:15", "23:30");
         QTest::addRow("hour 24") << "23:30" << "24:00"
                                  << "Invalid time format: time data '24:00' does not match format 'HH:MM'"
-                                 << int(Level::Error);
+                                 << int(Level::Error) << unreadable.arg("24:00");
         QTest::addRow("not a time") << "8h" << "09:00"
                                     << "Invalid time format: time data '8h' does not match format 'HH:MM'"
-                                    << int(Level::Error);
+                                    << int(Level::Error) << unreadable.arg("8h");
     }
 
     void timeRangeRefusals()
@@ -199,8 +204,10 @@ private Q_SLOTS:
         QFETCH(QString, end);
         QFETCH(QString, ruleMessage);
         QFETCH(int, ruleLevel);
+        QFETCH(QString, reason);
         LogCapture logs;
         QSignalSpy updated(m_editor.get(), &ScheduleEditor::updated);
+        QSignalSpy refusals(m_editor.get(), &ScheduleEditor::refusalChanged);
         const ScheduleData before = schedule();
 
         QCOMPARE(m_editor->addEntry(QStringLiteral("day_tue"), QStringLiteral("class"), start, end,
@@ -215,6 +222,21 @@ private Q_SLOTS:
         QCOMPARE(int(records[0].level), ruleLevel);
         QCOMPARE(records[1].message, QStringLiteral("Cannot add entry: invalid time range %1 - %2").arg(start, end));
         QCOMPARE(records[1].level, Level::Error);
+
+        // The window shows the reason beside the log lines; the same refusal again announces it again.
+        QCOMPARE(m_editor->refusal(), reason);
+        QCOMPARE(refusals.count(), 1);
+        m_editor->updateEntry(QStringLiteral("e5"), QString(), start, end, QStringLiteral("math"), QString());
+        QCOMPARE(m_editor->refusal(), reason);
+        QCOMPARE(refusals.count(), 2);
+        QCOMPARE(schedule(), before);
+
+        // An accepted entry edit clears it.
+        QVERIFY(!m_editor->addEntry(QStringLiteral("day_tue"), QStringLiteral("break"), QStringLiteral("10:00"),
+                                    QStringLiteral("10:10"), QString(), QString())
+                     .isEmpty());
+        QVERIFY(m_editor->refusal().isEmpty());
+        QCOMPARE(refusals.count(), 3);
     }
 
     void oneDigitHoursSortAsText()
@@ -619,7 +641,13 @@ private Q_SLOTS:
 
     void readOnlyKeepsEditsFromTheManager()
     {
+        QSignalSpy readonly(m_editor.get(), &ScheduleEditor::readonlyChanged);
+        QVERIFY(!m_editor->readonly());
         m_fixture->manager->set_readonly(true);
+        QVERIFY(m_editor->readonly());
+        QCOMPARE(readonly.count(), 1);
+        m_fixture->manager->set_readonly(true);
+        QCOMPARE(readonly.count(), 1);
         QSignalSpy modified(m_fixture->manager.get(), &ScheduleManager::scheduleModified);
         QSignalSpy subjects(m_editor.get(), &ScheduleEditor::subjectsChanged);
         LogCapture logs;

@@ -7,6 +7,7 @@
 #include "test_registry.h"
 
 #include <QDirIterator>
+#include <QJSEngine>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -164,6 +165,27 @@ private Q_SLOTS:
         const Json back = velisto::json::from_variant(velisto::json::to_variant(original));
         QCOMPARE(back["b"], original["b"]);
         QCOMPARE(back["a"]["c"].get<double>(), 2.5);
+    }
+
+    // What QML passes to a QVariant parameter: objects and arrays as a QJSValue, which the Qt Core
+    // part unwraps only through the converter the GUI side installs.
+    void scriptValuesFromQmlAreUnwrapped_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::addRow("object") << "({b: [1, 'x', null, true], a: {c: 2.5}})" << QByteArray(R"({"a":{"c":2.5},"b":[1,"x",null,true]})");
+        QTest::addRow("array") << "[3, 'y']" << QByteArray(R"([3,"y"])");
+        QTest::addRow("null") << "null" << QByteArray("null");
+        QTest::addRow("undefined") << "undefined" << QByteArray("null");
+    }
+    void scriptValuesFromQmlAreUnwrapped()
+    {
+        QFETCH(QString, script);
+        QFETCH(QByteArray, expected);
+        QJSEngine engine;
+        const QVariant value = QVariant::fromValue(engine.evaluate(script));
+        // A QVariantMap orders its keys by name.
+        QCOMPARE(QByteArray::fromStdString(velisto::json::from_variant(value).dump()), expected);
     }
 
     void atomicWriteReplacesWholeFile()
