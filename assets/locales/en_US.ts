@@ -372,6 +372,17 @@
     </message>
 </context>
 <context>
+    <name>QuarroInstallQueue</name>
+    <message>
+        <source>The download could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The download was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Schedule</name>
     <message>
         <source>All Weeks</source>
@@ -1170,6 +1181,101 @@
     </message>
     <message>
         <source>The settings could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plugins are still downloading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velisto can start once they are done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip them</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TutorialRecommendations</name>
+    <message>
+        <source>Recommended by Plugin Quarro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reload recommendations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plugin Quarro could not be reached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Showing the plugins found earlier. (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check your connection and try again, or browse the market later from the tray menu. (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No recommendations right now. You can browse Plugin Quarro later from the tray menu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading recommendations…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recommended plugins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloaded. It is installed when Velisto starts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for the download before it…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading… %1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Queued</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plugins you add are downloaded now and installed when Velisto starts. Enable them later in Settings.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -372,6 +372,17 @@
     </message>
 </context>
 <context>
+    <name>QuarroInstallQueue</name>
+    <message>
+        <source>The download could not be started.</source>
+        <translation>无法开始下载。</translation>
+    </message>
+    <message>
+        <source>The download was cancelled.</source>
+        <translation>下载已取消。</translation>
+    </message>
+</context>
+<context>
     <name>Schedule</name>
     <message>
         <source>All Weeks</source>
@@ -1170,6 +1181,101 @@
     <message>
         <source>The settings could not be saved.</source>
         <translation>无法保存设置。</translation>
+    </message>
+    <message>
+        <source>Plugins are still downloading</source>
+        <translation>插件仍在下载</translation>
+    </message>
+    <message>
+        <source>Velisto can start once they are done.</source>
+        <translation>下载完成后即可启动 Velisto。</translation>
+    </message>
+    <message>
+        <source>Skip them</source>
+        <translation>跳过</translation>
+    </message>
+</context>
+<context>
+    <name>TutorialRecommendations</name>
+    <message>
+        <source>Recommended by Plugin Quarro</source>
+        <translation>插件市场推荐</translation>
+    </message>
+    <message>
+        <source>Reload recommendations</source>
+        <translation>重新加载推荐</translation>
+    </message>
+    <message>
+        <source>Plugin Quarro could not be reached</source>
+        <translation>无法连接插件市场</translation>
+    </message>
+    <message>
+        <source>Showing the plugins found earlier. (%1)</source>
+        <translation>正在显示之前获取的插件。（%1）</translation>
+    </message>
+    <message>
+        <source>Check your connection and try again, or browse the market later from the tray menu. (%1)</source>
+        <translation>请检查网络连接后重试，或稍后从托盘菜单浏览插件市场。（%1）</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>No recommendations right now. You can browse Plugin Quarro later from the tray menu.</source>
+        <translation>暂无推荐。你可以稍后从托盘菜单浏览插件市场。</translation>
+    </message>
+    <message>
+        <source>Loading recommendations…</source>
+        <translation>正在加载推荐…</translation>
+    </message>
+    <message>
+        <source>Recommended plugins</source>
+        <translation>推荐插件</translation>
+    </message>
+    <message>
+        <source>Certified</source>
+        <translation>已认证</translation>
+    </message>
+    <message>
+        <source>Downloaded. It is installed when Velisto starts.</source>
+        <translation>已下载，将在 Velisto 启动时安装。</translation>
+    </message>
+    <message>
+        <source>Waiting for the download before it…</source>
+        <translation>正在等待前一个下载…</translation>
+    </message>
+    <message>
+        <source>Downloading… %1 %</source>
+        <translation>正在下载… %1 %</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>已添加</translation>
+    </message>
+    <message>
+        <source>Queued</source>
+        <translation>排队中</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>下载中</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>安装</translation>
+    </message>
+    <message>
+        <source>Install %1</source>
+        <translation>安装 %1</translation>
+    </message>
+    <message>
+        <source>Plugins you add are downloaded now and installed when Velisto starts. Enable them later in Settings.</source>
+        <translation>添加的插件会立即下载，并在 Velisto 启动时安装。之后可在设置中启用。</translation>
     </message>
 </context>
 <context>
