@@ -1,5 +1,7 @@
 #include "core/plugin/plugin_install_error_message.h"
 
+#include "core/utils/http_stream.h"
+
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
@@ -28,7 +30,7 @@ bool is_download_failure(const QString &text)
         QStringLiteral("404 Client Error:"),
         QStringLiteral("500 Server Error:"),
     };
-    return exact.contains(text) || starts_with_any(text, prefixes);
+    return exact.contains(text) || starts_with_any(text, prefixes) || http::is_connection_failure(text);
 }
 
 } // namespace
