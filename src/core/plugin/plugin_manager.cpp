@@ -15,6 +15,8 @@
 #include "core/plugin/plugin_manifest.h"
 #include "core/plugin/ui_api.h"
 #include "core/plugin/vl2_plugin.h"
+#include "core/quarro/quarro_activity_store.h"
+#include "core/quarro/quarro_notification_publisher.h"
 #include "core/utils/exception_text.h"
 #include "core/utils/json_variant.h"
 #include "core/utils/logger.h"
@@ -58,6 +60,8 @@ PluginManager::PluginManager(PluginAPI &api, AppCentral &app, platform::FileDial
     , m_plugins_dir(paths::under(paths::PLUGINS_PATH))
     , m_installer(m_plugins_dir)
     , m_loader(std::make_unique<PluginLoader>(api, m_plugins_dir))
+    , m_activity(std::make_unique<QuarroActivityStore>(QuarroActivityStore::DEFAULT_LIMIT))
+    , m_publisher(std::make_unique<QuarroNotificationPublisher>(app))
 {
     if (!m_dialogs) {
         m_own_dialogs = std::make_unique<platform::QtFileDialogs>();
@@ -67,6 +71,7 @@ PluginManager::PluginManager(PluginAPI &api, AppCentral &app, platform::FileDial
         m_own_desktop = std::make_unique<platform::QtDesktopServices>();
         m_desktop = m_own_desktop.get();
     }
+    connect(m_activity.get(), &QuarroActivityStore::changed, this, &PluginManager::quarroActivityChanged);
     connect(&m_app, &AppCentral::retranslate, this, &PluginManager::retranslate);
     log::info(QStringLiteral("Plugin Manager initialized."));
     Q_EMIT initialized();
@@ -137,6 +142,8 @@ void PluginManager::load_plugins()
 
 void PluginManager::retranslate()
 {
+    // The market provider's shown name follows the language from the start.
+    m_publisher->retranslate();
     // The language set at start-up comes before the first scan: the start-up scan follows anyway,
     // and an extra one would repeat its incompatibility notice.
     if (!m_scanned)
@@ -265,6 +272,13 @@ json::Json PluginManager::stored_operations() const
         }
     }
     return records;
+}
+
+bool PluginManager::has_pending_operation(const QString &plugin_id) const
+{
+    const json::Json records = stored_operations();
+    return std::any_of(records.cbegin(), records.cend(),
+                       [&plugin_id](const json::Json &record) { return record_plugin_id(record) == plugin_id; });
 }
 
 QVariantList PluginManager::pendingPluginOperations() const
@@ -418,6 +432,11 @@ void PluginManager::install_failed(const QString &error)
 {
     log::error(QStringLiteral("Plugin installation failed: %1").arg(error));
     m_error = plugin::plugin_install_error_message(error);
+    if (m_tracked_transfer) {
+        m_activity->fail(m_install_plugin_id, m_error);
+        m_publisher->transfer_failed(installed_name(m_install_plugin_id), m_error, m_transfer_kind);
+        Q_EMIT quarroTransferFailed(m_install_plugin_id, m_error, m_transfer_kind);
+    }
     set_status(QStringLiteral("Error"));
     Q_EMIT pluginInstallFailed(m_error);
     m_tracked_transfer = false;
@@ -485,7 +504,7 @@ QVariantList PluginManager::importPlugin()
 
 bool PluginManager::importPluginWithPath(const QString &path)
 {
-    if (path.isEmpty())
+    if (path.isEmpty() || m_download_worker)
         return false;
     m_error.clear();
     plugin::PluginArchiveInfo info;
@@ -495,11 +514,9 @@ bool PluginManager::importPluginWithPath(const QString &path)
         import_failed(exception_text(std::current_exception()));
         return false;
     }
-    for (const json::Json &record : stored_operations()) {
-        if (record_plugin_id(record) == info.plugin_id) {
-            import_failed(QStringLiteral("A pending operation already exists for this plugin. Restart to apply it first."));
-            return false;
-        }
+    if (has_pending_operation(info.plugin_id)) {
+        import_failed(QStringLiteral("A pending operation already exists for this plugin. Restart to apply it first."));
+        return false;
     }
     if (!queue_install(path, info.plugin_id, info.version)) {
         Q_EMIT pluginImportFailed(m_error);
@@ -527,6 +544,8 @@ bool PluginManager::uninstallPlugin(const QString &id)
         m_enabled.remove(id);
         write_enabled();
         queue_uninstall(id);
+        if (m_update_states.remove(id) > 0)
+            Q_EMIT pluginUpdateStatesChanged();
         Q_EMIT pluginListChanged();
         return true;
     } catch (...) {
@@ -539,6 +558,7 @@ bool PluginManager::uninstallPlugin(const QString &id)
 
 void PluginManager::cleanup()
 {
+    stop_market_workers();
     for (auto it = m_loaded.cbegin(); it != m_loaded.cend(); ++it) {
         try {
             it.value()->on_unload();

@@ -13,6 +13,9 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <QPointer>
+
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -20,7 +23,14 @@ namespace velisto {
 
 class AppCentral;
 class PluginAPI;
+class QuarroActivityStore;
+class QuarroNotificationPublisher;
 class VL2Plugin;
+
+namespace quarro {
+class QuarroDownloadWorker;
+class QuarroUpdateWorker;
+} // namespace quarro
 
 namespace platform {
 class DesktopServices;
@@ -43,6 +53,18 @@ class PluginManager : public QObject
     Q_PROPERTY(qint64 installDownloadedBytes READ installDownloadedBytes NOTIFY pluginInstallProgressChanged)
     Q_PROPERTY(qint64 installTotalBytes READ installTotalBytes NOTIFY pluginInstallProgressChanged)
     Q_PROPERTY(double installSpeed READ installSpeed NOTIFY pluginInstallProgressChanged)
+    /// A market transfer is downloading, paused, or its worker is still running
+    Q_PROPERTY(bool quarroInstallActive READ quarroInstallActive NOTIFY pluginInstallStatusChanged)
+    /// The recent market transfers, newest first
+    Q_PROPERTY(QVariantList quarroActivity READ quarroActivity NOTIFY quarroActivityChanged)
+    /// Plugin ID -> {latest_version, update_available, update_error, available} of the last check
+    Q_PROPERTY(QVariantMap pluginUpdateStates READ pluginUpdateStates NOTIFY pluginUpdateStatesChanged)
+    /// How many plugins the last check found updatable
+    Q_PROPERTY(int quarroUpdateCount READ quarroUpdateCount NOTIFY pluginUpdateStatesChanged)
+    /// The installed plugins the market knows, with their update states, sorted by name
+    Q_PROPERTY(QVariantList quarroPlugins READ quarroPlugins NOTIFY quarroPluginsChanged)
+    /// An update check is running
+    Q_PROPERTY(bool quarroUpdatesChecking READ quarroUpdatesChecking NOTIFY quarroUpdatesCheckingChanged)
 
 public:
     static constexpr const char *NOTICE_PROVIDER_ID = "com.velisto.plugins";
@@ -80,6 +102,21 @@ public:
     [[nodiscard]] qint64 installDownloadedBytes() const { return m_downloaded_bytes; }
     [[nodiscard]] qint64 installTotalBytes() const { return m_total_bytes; }
     [[nodiscard]] double installSpeed() const { return m_speed; }
+    [[nodiscard]] bool quarroInstallActive() const;
+    [[nodiscard]] QVariantList quarroActivity() const;
+    [[nodiscard]] QVariantMap pluginUpdateStates() const;
+    [[nodiscard]] int quarroUpdateCount() const;
+    [[nodiscard]] QVariantList quarroPlugins() const;
+    [[nodiscard]] bool quarroUpdatesChecking() const { return m_checking; }
+
+    // The market's base URL (network.quarro_url without blanks and trailing slashes); empty: no market.
+    [[nodiscard]] QString quarro_base_url() const;
+    // An update check; a background one announces only plugins that were not updatable before.
+    bool check_quarro_updates(bool background);
+    [[nodiscard]] QuarroActivityStore &quarro_activity() const { return *m_activity; }
+    [[nodiscard]] QString download_directory() const { return m_download_dir; }
+    // How long a market download may go without data before it fails (30 s; tests shorten it).
+    void set_download_stall_timeout(std::chrono::milliseconds timeout) { m_download_stall_timeout = timeout; }
 
 public Q_SLOTS:
     QVariantList importPlugin();
@@ -91,6 +128,13 @@ public Q_SLOTS:
     bool isPluginCompatible(const QString &id) const;
     QString getAPIVersion() const;
     bool openPluginFolder(const QString &id);
+    bool installFromQuarro(const QString &id);
+    bool installQuarroUpdate(const QString &id);
+    bool pausePluginInstall();
+    bool resumePluginInstall();
+    bool cancelPluginInstall();
+    bool checkQuarroUpdates();
+    void openQuarroDownloads();
 
 Q_SIGNALS:
     void initialized();
@@ -99,11 +143,20 @@ Q_SIGNALS:
     void pluginImportFailed(const QString &message);
     void pluginInstallStatusChanged(const QString &status);
     void pluginInstallProgressChanged(float progress);
+    void pluginInstallSucceeded(const QString &pluginId, const QString &version);
     void pluginInstallFailed(const QString &message);
+    void pluginInstallCancelled(const QString &pluginId);
+    void pluginInstallSettled();
     void pluginPendingOperationsChanged();
     void quarroPluginsChanged();
+    void quarroUpdatesCheckingChanged();
     void pluginUpdateStatesChanged();
+    void quarroActivityChanged();
+    void showQuarroDownloadsRequested();
+    void quarroUpdateCheckCompleted(bool background, const QVariant &results);
+    void quarroTransferSucceeded(const QString &pluginId, const QString &version, const QString &kind);
     void quarroTransferFailed(const QString &pluginId, const QString &message, const QString &kind);
+    void quarroTransferCancelled(const QString &pluginId);
 
 private:
     void retranslate();
@@ -116,6 +169,23 @@ private:
     void install_failed(const QString &error);
     void import_failed(const QString &error);
     [[nodiscard]] bool enabled_locked() const;
+    [[nodiscard]] bool has_pending_operation(const QString &plugin_id) const;
+
+    // The market side (plugin_manager_market.cpp).
+    bool start_quarro_transfer(const QString &plugin_id, const QString &kind);
+    bool start_download_worker();
+    void worker_resolved(const QVariant &plugin);
+    void worker_progress(float percent, float speed, qint64 downloaded, qint64 total);
+    void worker_completed(const QString &archive_path, const QVariant &plugin);
+    void worker_cancelled();
+    void worker_paused();
+    void worker_finished();
+    void delete_download_directory();
+    void settle();
+    void update_check_completed(const QVariant &results);
+    void update_check_finished();
+    void stop_market_workers();
+    [[nodiscard]] QString installed_name(const QString &plugin_id) const;
 
     PluginAPI &m_api;
     AppCentral &m_app;
@@ -141,6 +211,19 @@ private:
     QString m_install_plugin_id;
     bool m_tracked_transfer = false;
     QString m_transfer_kind;
+
+    std::unique_ptr<QuarroActivityStore> m_activity;
+    std::unique_ptr<QuarroNotificationPublisher> m_publisher;
+    QPointer<quarro::QuarroDownloadWorker> m_download_worker;
+    QString m_download_dir;
+    bool m_resume_pending = false;
+    bool m_cleanup_pending = false;
+    std::chrono::milliseconds m_download_stall_timeout{std::chrono::seconds(30)};
+    QPointer<quarro::QuarroUpdateWorker> m_update_worker;
+    bool m_checking = false;
+    bool m_check_background = false;
+    QMap<QString, QVariantMap> m_update_states;
+    QSet<QString> m_announced_updates;
 };
 
 } // namespace velisto

@@ -74,7 +74,7 @@ private Q_SLOTS:
         QVERIFY(central.notification());
         QVERIFY(central.notification_service());
         QCOMPARE(NotificationManager::application_manager(), central.notification());
-        QCOMPARE(central.notification()->get_providers().size(), 5);
+        QCOMPARE(central.notification()->get_providers().size(), 6); // the market's provider among them
         QVERIFY(!central.tray_icon());
         QCOMPARE(central.property("notification").value<QObject *>(), central.notification());
         QCOMPARE(central.property("scheduleRuntime").value<QObject *>(), central.runtime());
@@ -84,7 +84,7 @@ private Q_SLOTS:
         // A provider built without a manager joins the application's.
         NotificationProvider plugin(QStringLiteral("com.example.plugin"), QStringLiteral("Plugin"));
         QCOMPARE(plugin.manager(), central.notification());
-        QCOMPARE(central.notification()->get_providers().size(), 6);
+        QCOMPARE(central.notification()->get_providers().size(), 7);
     }
 
     void start_up_refreshes_the_runtime_and_ticks_drive_it()
@@ -158,14 +158,14 @@ private Q_SLOTS:
         QCOMPARE(central.app_translator()->getLanguage(), QStringLiteral("zh_CN"));
 
         const QVariantList providers = central.notification()->get_providers();
-        QCOMPARE(providers.size(), 5);
+        QCOMPARE(providers.size(), 6);
         QCOMPARE(providers.at(0).toMap().value(QStringLiteral("name")).toString(), QStringLiteral("上课提醒"));
 
         central.notification_service()->setNotificationProviderEnabled(ScheduleRuntime::BREAK_PROVIDER_ID, false);
         central.app_translator()->setLanguage(QStringLiteral("en_US"));
         QCOMPARE(retranslated.size(), 2);
         const QVariantList renamed = central.notification()->get_providers();
-        QCOMPARE(renamed.size(), 5);
+        QCOMPARE(renamed.size(), 6);
         QCOMPARE(renamed.at(0).toMap().value(QStringLiteral("name")).toString(), QStringLiteral("Class Notifications"));
         QCOMPARE(renamed.at(2).toMap().value(QStringLiteral("enabled")).toBool(), false);
         central.cleanup();
