@@ -36,7 +36,9 @@ T.Button {
     focusPolicy: Qt.StrongFocus
 
     contentItem: Item {
-        implicitWidth: content.implicitWidth
+        // From the label's own width, so a text set after creation still widens the button.
+        implicitWidth: (control.iconName.length > 0 ? glyph.implicitWidth + (control.text.length > 0 ? control.spacing : 0) : 0)
+                       + (control.text.length > 0 ? label.implicitWidth : 0)
         implicitHeight: content.implicitHeight
 
         Row {
@@ -46,12 +48,16 @@ T.Button {
             spacing: control.spacing
 
             Icon {
+                id: glyph
+
                 anchors.verticalCenter: parent.verticalCenter
                 visible: control.iconName.length > 0
                 name: control.iconName
                 color: control.currentTextColor
             }
             Text {
+                id: label
+
                 anchors.verticalCenter: parent.verticalCenter
                 visible: control.text.length > 0
                 width: Math.min(implicitWidth, control.availableWidth

@@ -227,4 +227,9 @@ ColumnLayout {
         secondary: true
         text: qsTr("Plugins you add are downloaded now and installed when Velisto starts. Enable them later in Settings.")
     }
+    // Keeps the notes above at the top while there is no list to fill the page.
+    Item {
+        Layout.fillHeight: true
+        visible: recommendations.list.length === 0
+    }
 }

@@ -45,3 +45,52 @@ function formatSpeed(bytesPerSecond) {
 function formatProgress(downloaded, total) {
     return Number(total) > 0 ? formatBytes(downloaded) + " / " + formatBytes(total) : formatBytes(downloaded)
 }
+
+// Where a market plugin stands for the plugin manager `manager`:
+//   "downloading" / "paused"  its transfer is running or paused
+//   "pending"                 downloaded (or another change queued), waiting for a restart
+//   "update"                  installed, and the market has a newer release
+//   "installed"               installed and current
+//   "available"               can be installed
+// ("update" and "available" wait while another transfer runs: manager.quarroInstallActive.)
+function installState(manager, pluginId) {
+    if (!manager || !pluginId)
+        return "available"
+    const status = manager.installStatus
+    const ownTransfer = manager.installPluginId === pluginId
+    if (ownTransfer && status === "Downloading")
+        return "downloading"
+    if (ownTransfer && status === "Paused")
+        return "paused"
+    const pending = manager.pendingPluginOperations || []
+    if (pending.some(operation => operation && operation.plugin_id === pluginId))
+        return "pending"
+    const installed = (manager.plugins || []).some(meta => meta && meta.id === pluginId)
+    const update = (manager.pluginUpdateStates || {})[pluginId]
+    if (installed && update && update.update_available)
+        return "update"
+    if (installed)
+        return "installed"
+    return "available"
+}
+
+// The installed metadata of a plugin, or null.
+function installedMeta(manager, pluginId) {
+    if (!manager)
+        return null
+    return (manager.plugins || []).find(meta => meta && meta.id === pluginId) || null
+}
+
+// Records whose name, id, author or description contain every word of `text` (any case).
+function filterPlugins(records, text) {
+    const words = String(text || "").toLowerCase().split(/\s+/).filter(word => word.length > 0)
+    if (words.length === 0)
+        return records || []
+    return (records || []).filter(record => {
+        if (!record || typeof record !== "object")
+            return false
+        const haystack = [record.name, record.id, authorOf(record), record.description]
+            .map(value => String(value || "").toLowerCase()).join("\n")
+        return words.every(word => haystack.includes(word))
+    })
+}

@@ -468,6 +468,7 @@ TessWindow {
                             closable: false
 
                             Button {
+                                objectName: "skipDownloads"
                                 text: qsTr("Skip them")
                                 onClicked: recommendationsLoader.item.stopInstalls()
                             }
