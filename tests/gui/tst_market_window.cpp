@@ -102,6 +102,7 @@ private Q_SLOTS:
     void unreachable_market();
     void tutorial_recommendations_data();
     void tutorial_recommendations();
+    void market_window_is_keyboard_reachable();
     void market_window_at_200_percent();
 
 private:
@@ -205,6 +206,11 @@ void TstMarketWindow::market_window()
     QVERIFY2(!server.base_url().isEmpty(), qPrintable(server.error()));
     TessUIWindow::theme_manager()->setTheme(dark ? TessUI::Theme::Dark : TessUI::Theme::Light);
 
+    // An older release of one market plugin is installed: the update check offers the new one.
+    QVERIFY(m_root->write(QStringLiteral("plugins/com.example.notes/vlplugin.json"),
+                          plugin_fixture::manifest(QStringLiteral("com.example.notes"), QStringLiteral("0.3.0"))));
+    m_central->plugin_manager()->scan();
+
     QQuickWindow *window = open_market(server.base_url());
     QVERIFY(window);
     auto *host = qobject_cast<PluginQuarro *>(m_central->window_manager()->window(QStringLiteral("plugin_quarro")));
@@ -224,6 +230,15 @@ void TstMarketWindow::market_window()
     QTRY_VERIFY(!item(window, QStringLiteral("pluginCard_com.example.clock")));
     QVERIFY(item(window, QStringLiteral("pluginCard_com.example.notes")));
     search->setProperty("text", QString());
+
+    // The update check of the installed plugins.
+    window->setProperty("page", 2);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_central->plugin_manager()->quarroUpdatesChecking()
+                                 && m_central->plugin_manager()->quarroUpdateCount() == 1, 10000);
+    QTRY_COMPARE(item(window, QStringLiteral("checkResult"))->property("text").toString(),
+                 QStringLiteral("1 update(s) available."));
+    QVERIFY(item(window, QStringLiteral("installButton")));
+    grab(window, QStringLiteral("market-updates-") + tag, dark);
 
     // A plugin's page, drawn from its Markdown.
     QVERIFY(QMetaObject::invokeMethod(window, "openPluginId", Q_ARG(QString, QStringLiteral("com.example.clock"))));
@@ -327,6 +342,37 @@ void TstMarketWindow::tutorial_recommendations()
     QTRY_COMPARE_WITH_TIMEOUT(settled.size(), 1, 5000);
     QTRY_VERIFY(item(window, QStringLiteral("nextButton"))->isEnabled());
     QCOMPARE(manager.installStatus(), QStringLiteral("Cancelled"));
+}
+
+void TstMarketWindow::market_window_is_keyboard_reachable()
+{
+    QTemporaryDir market;
+    QVERIFY(write_market(market));
+    QuarroServer server({QStringLiteral("--plugins"), market.path(), QStringLiteral("--index"),
+                         market.filePath(QStringLiteral("index.json"))});
+    QVERIFY2(!server.base_url().isEmpty(), qPrintable(server.error()));
+    QQuickWindow *window = open_market(server.base_url());
+    QVERIFY(window);
+    window->requestActivate();
+    QTRY_VERIFY(window->isActive());
+    QTRY_VERIFY(item(window, QStringLiteral("pluginCard_com.example.timer")));
+
+    // Ctrl+F searches; Tab reaches the first matching card and Enter opens its page.
+    QTest::keyClick(window, Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(window->property("page").toInt(), 1);
+    QTRY_COMPARE(window->activeFocusItem()->objectName(), QStringLiteral("searchField"));
+    for (const char key : QByteArrayLiteral("timer"))
+        QTest::keyClick(window, key);
+    QTRY_VERIFY(!item(window, QStringLiteral("pluginCard_com.example.clock")));
+    QTest::keyClick(window, Qt::Key_Tab);
+    QTRY_COMPARE(window->activeFocusItem()->objectName(), QStringLiteral("pluginCard_com.example.timer"));
+    QTest::keyClick(window, Qt::Key_Return);
+    QCOMPARE(window->property("page").toInt(), 4);
+    QTRY_COMPARE(item(window, QStringLiteral("pluginTitle"))->property("text").toString(), QStringLiteral("Focus Timer"));
+    // Alt+Left goes back to the list, which kept its search.
+    QTest::keyClick(window, Qt::Key_Left, Qt::AltModifier);
+    QCOMPARE(window->property("page").toInt(), 1);
+    QCOMPARE(item(window, QStringLiteral("searchField"))->property("text").toString(), QStringLiteral("timer"));
 }
 
 void TstMarketWindow::market_window_at_200_percent()
