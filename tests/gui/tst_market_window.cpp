@@ -20,7 +20,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRandomGenerator>
-#include <QSet>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -169,20 +168,10 @@ QQuickWindow *TstMarketWindow::open_market(const QString &url)
 
 void TstMarketWindow::grab(QQuickWindow *window, const QString &name, bool dark)
 {
-    // Let bindings, images and the scene graph settle before reading pixels back.
-    QTest::qWait(400);
-    const QImage image = window->grabWindow();
+    const QImage image = save_window_screenshot(window, m_folder, name);
     QVERIFY(!image.isNull());
-    const QString suffix = window_scale_factor() > 1.0 ? QStringLiteral("-200") : QString();
-    const QString file = QDir(m_folder).filePath(name + suffix + QStringLiteral(".png"));
-    if (image.save(file))
-        qInfo("screenshot: %s", qPrintable(file));
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); y += 2) {
-        for (int x = 0; x < image.width(); x += 2)
-            colours.insert(image.pixel(x, y));
-    }
-    QVERIFY2(colours.size() >= 60, qPrintable(QString::number(colours.size())));
+    const int colours = distinct_colours(image);
+    QVERIFY2(colours >= 60, qPrintable(QString::number(colours)));
     const int lightness = QColor(image.pixel(4, image.height() - 4)).lightness();
     QVERIFY2(dark ? lightness < 80 : lightness > 200, qPrintable(QString::number(lightness)));
 }

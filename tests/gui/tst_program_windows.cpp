@@ -119,27 +119,14 @@ QQuickWindow *TstProgramWindows::open_window(const QString &id, const QString &d
 
 QImage TstProgramWindows::grab(QQuickWindow *window, const QString &name)
 {
-    // Let bindings, animations and the scene graph settle before reading pixels back.
-    QTest::qWait(350);
-    QImage image = window->grabWindow();
-    if (!image.isNull()) {
-        const QString suffix = window_scale_factor() > 1.0 ? QStringLiteral("-200") : QString();
-        const QString file = QDir(m_folder).filePath(name + suffix + QStringLiteral(".png"));
-        if (image.save(file))
-            qInfo("screenshot: %s", qPrintable(file));
-    }
-    return image;
+    return save_window_screenshot(window, m_folder, name);
 }
 
 void TstProgramWindows::check_look(const QImage &image, bool dark)
 {
     QVERIFY(!image.isNull());
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); y += 2) {
-        for (int x = 0; x < image.width(); x += 2)
-            colours.insert(image.pixel(x, y));
-    }
-    QVERIFY2(colours.size() >= kMinimumColours, qPrintable(QString::number(colours.size())));
+    const int colours = distinct_colours(image);
+    QVERIFY2(colours >= kMinimumColours, qPrintable(QString::number(colours)));
     const int lightness = QColor(image.pixel(2, image.height() - 3)).lightness();
     QVERIFY2(dark ? lightness < 80 : lightness > 200, qPrintable(QString::number(lightness)));
     QCOMPARE(image.width(), qRound(image.devicePixelRatio() * image.deviceIndependentSize().width()));

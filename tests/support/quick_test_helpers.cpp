@@ -3,6 +3,10 @@
 #include "test_registry.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QQuickWindow>
+#include <QSet>
 #include <QProcess>
 #include <QQuickItem>
 #include <QtGlobal>
@@ -88,4 +92,27 @@ void add_theme_mode_rows(const QStringList &modes)
                 QTest::addRow("%s-%s-%s", names[theme], qPrintable(mode), dark ? "dark" : "light") << theme << mode << dark;
         }
     }
+}
+
+QImage save_window_screenshot(QQuickWindow *window, const QString &folder, const QString &name)
+{
+    QTest::qWait(350);
+    QImage image = window->grabWindow();
+    if (!image.isNull()) {
+        const QString suffix = window_scale_factor() > 1.0 ? QStringLiteral("-200") : QString();
+        const QString file = QDir(folder).filePath(name + suffix + QStringLiteral(".png"));
+        if (image.save(file))
+            qInfo("screenshot: %s", qPrintable(file));
+    }
+    return image;
+}
+
+int distinct_colours(const QImage &image)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 2) {
+        for (int x = 0; x < image.width(); x += 2)
+            colours.insert(image.pixel(x, y));
+    }
+    return static_cast<int>(colours.size());
 }
