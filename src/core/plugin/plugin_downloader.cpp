@@ -95,10 +95,6 @@ QString PluginDownloader::download(const Progress &progress)
         throw;
     } catch (...) {
         const std::exception_ptr failure = std::current_exception();
-        {
-            const QMutexLocker locker(&m_lock);
-            m_response = nullptr;
-        }
         // A pause or cancel asked for meanwhile wins over the failure it caused, and keeps the file.
         check_interrupts();
         QFile::remove(partial);

@@ -35,18 +35,6 @@ namespace velisto {
 namespace {
 
 const QString ENABLED_KEY = QStringLiteral("plugins.enabled");
-const QString PENDING_KEY = QStringLiteral("plugins.pending_operations");
-
-QString record_plugin_id(const json::Json &record)
-{
-    return json::string_or(record, "plugin_id").trimmed();
-}
-
-void remove_file_quietly(const QString &path)
-{
-    if (!path.isEmpty())
-        QFile::remove(path);
-}
 
 } // namespace
 
@@ -59,6 +47,7 @@ PluginManager::PluginManager(PluginAPI &api, AppCentral &app, platform::FileDial
     , m_desktop(desktop)
     , m_plugins_dir(paths::under(paths::PLUGINS_PATH))
     , m_installer(m_plugins_dir)
+    , m_pending(*app.configs(), m_installer)
     , m_loader(std::make_unique<PluginLoader>(api, m_plugins_dir))
     , m_activity(std::make_unique<QuarroActivityStore>(QuarroActivityStore::DEFAULT_LIMIT))
     , m_publisher(std::make_unique<QuarroNotificationPublisher>(app))
@@ -84,7 +73,7 @@ PluginManager::~PluginManager()
 
 QString PluginManager::plugin_cache_dir()
 {
-    return paths::under(paths::PLUGIN_CACHE_PATH);
+    return plugin::PendingPluginOperations::cache_dir();
 }
 
 void PluginManager::set_enabled_plugins(const QStringList &ids)
@@ -261,100 +250,33 @@ void PluginManager::setPluginEnabled(const QString &id, bool enabled)
 
 // ---- pending operations ----
 
-json::Json PluginManager::stored_operations() const
-{
-    json::Json records = json::Json::array();
-    const json::Json stored = m_app.configs()->value(PENDING_KEY);
-    if (stored.is_array()) {
-        for (const json::Json &record : stored) {
-            if (record.is_object())
-                records.push_back(record);
-        }
-    }
-    return records;
-}
-
 bool PluginManager::has_pending_operation(const QString &plugin_id) const
 {
-    const json::Json records = stored_operations();
-    return std::any_of(records.cbegin(), records.cend(),
-                       [&plugin_id](const json::Json &record) { return record_plugin_id(record) == plugin_id; });
+    return m_pending.has(plugin_id);
 }
 
 QVariantList PluginManager::pendingPluginOperations() const
 {
-    return json::to_variant(stored_operations()).toList();
-}
-
-void PluginManager::store_operations(const json::Json &operations)
-{
-    const config::AssignResult result = m_app.configs()->assign(PENDING_KEY, operations);
-    if (!result.ok())
-        log::warning(QStringLiteral("Could not store the pending plugin operations: %1").arg(result.error));
-    m_app.configs()->save(true);
-    Q_EMIT pluginPendingOperationsChanged();
+    return json::to_variant(m_pending.records()).toList();
 }
 
 void PluginManager::queue_operation(const json::Json &record)
 {
-    const QString pid = record_plugin_id(record);
-    const QString new_archive = json::string_or(record, "archive_path");
-    json::Json kept = json::Json::array();
-    for (const json::Json &stored : stored_operations()) {
-        if (record_plugin_id(stored) != pid) {
-            kept.push_back(stored);
-            continue;
-        }
-        const QString archive = json::string_or(stored, "archive_path");
-        if (json::string_or(stored, "type") == QLatin1String("install") && !archive.isEmpty() && archive != new_archive)
-            remove_file_quietly(archive);
-    }
-    kept.push_back(record);
-    store_operations(kept);
+    m_pending.queue(record);
+    Q_EMIT pluginPendingOperationsChanged();
 }
 
 bool PluginManager::queue_install(const QString &archive_path, const QString &plugin_id, const QString &version)
 {
-    QString copy;
     try {
-        if (!QFileInfo(archive_path).isFile())
-            throw plugin::PluginArchiveError(QStringLiteral("Plugin archive does not exist: %1").arg(archive_path));
-        if (!plugin::is_valid_plugin_id(plugin_id))
-            throw plugin::PluginArchiveError(QStringLiteral("Invalid plugin ID: %1").arg(plugin_id));
-        const QString cache = plugin_cache_dir();
-        if (!QDir().mkpath(cache))
-            throw std::runtime_error(QStringLiteral("Cannot create %1").arg(cache).toStdString());
-        const QString target = QDir(cache).filePath(plugin_id + QLatin1Char('-') + QFileInfo(archive_path).fileName());
-        if (QFileInfo(target).absoluteFilePath() != QFileInfo(archive_path).absoluteFilePath()) {
-            QFile::remove(target);
-            if (!QFile::copy(archive_path, target))
-                throw std::runtime_error(QStringLiteral("Cannot copy %1 to %2").arg(archive_path, target).toStdString());
-            copy = target;
-            QFile copied(target);
-            if (copied.open(QIODevice::ReadWrite))
-                copied.setFileTime(QFileInfo(archive_path).lastModified(), QFileDevice::FileModificationTime);
-        }
-        const plugin::PluginArchiveInfo info = m_installer.inspect(target);
-        if (info.plugin_id != plugin_id)
-            throw plugin::PluginArchiveError(
-                QStringLiteral("Archive contains '%1', expected '%2'.").arg(info.plugin_id, plugin_id));
-        if (!version.isEmpty() && info.version != version)
-            throw plugin::PluginArchiveError(
-                QStringLiteral("Archive version '%1' does not match '%2'.").arg(info.version, version));
-        json::Json record = json::Json::object();
-        record["type"] = "install";
-        record["plugin_id"] = info.plugin_id.toStdString();
-        record["archive_path"] = QFileInfo(target).absoluteFilePath().toStdString();
-        record["version"] = info.version.toStdString();
-        record["enable_after_install"] = false;
-        queue_operation(record);
-        m_app.markRestartRequired();
-        return true;
+        m_pending.queue_install(archive_path, plugin_id, version);
     } catch (...) {
-        remove_file_quietly(copy);
         install_failed(exception_text(std::current_exception()));
         return false;
     }
+    Q_EMIT pluginPendingOperationsChanged();
+    m_app.markRestartRequired();
+    return true;
 }
 
 void PluginManager::queue_uninstall(const QString &plugin_id)
@@ -368,45 +290,15 @@ void PluginManager::queue_uninstall(const QString &plugin_id)
 
 void PluginManager::apply_pending_operations()
 {
-    const json::Json records = stored_operations();
-    if (records.empty())
+    if (m_pending.records().empty())
         return;
-    json::Json kept = json::Json::array();
-    for (const json::Json &record : records) {
-        const QString pid = record_plugin_id(record);
-        const QString type = json::string_or(record, "type");
-        try {
-            if (pid.isEmpty() || (type != QLatin1String("install") && type != QLatin1String("uninstall")))
-                throw std::runtime_error("Invalid pending plugin operation.");
-            if (type == QLatin1String("install")) {
-                const QString archive = json::string_or(record, "archive_path");
-                const QString version = json::string_or(record, "version");
-                m_installer.install(archive, pid, version.isEmpty() ? std::nullopt : std::optional<QString>(version),
-                                    true);
-                remove_file_quietly(archive);
-                const QString folder = QFileInfo(archive).absolutePath();
-                if (QDir::cleanPath(folder) == QDir::cleanPath(plugin_cache_dir()))
-                    QDir().rmdir(folder);
-                if (json::bool_or(record, "enable_after_install", false))
-                    m_enabled.insert(pid);
-            } else {
-                if (!plugin::is_valid_plugin_id(pid))
-                    throw plugin::PluginArchiveError(QStringLiteral("Invalid plugin ID: %1").arg(pid));
-                QDir folder(QDir(m_plugins_dir).filePath(pid));
-                if (folder.exists() && !folder.removeRecursively())
-                    throw std::runtime_error(QStringLiteral("Cannot delete %1").arg(folder.path()).toStdString());
-                m_enabled.remove(pid);
-            }
-            log::info(QStringLiteral("Applied pending plugin %1: %2").arg(type, pid));
-        } catch (...) {
-            const QString error = exception_text(std::current_exception());
-            log::error(QStringLiteral("Failed to apply pending plugin operation for %1: %2").arg(pid, error));
-            kept.push_back(record);
-            m_error = plugin::plugin_install_error_message(error);
-        }
-    }
+    const plugin::PendingPluginOperations::Applied applied = m_pending.apply(m_enabled);
+    const json::Json &kept = applied.kept;
+    if (!applied.last_error.isEmpty())
+        m_error = plugin::plugin_install_error_message(applied.last_error);
     write_enabled();
-    store_operations(kept);
+    m_pending.store(kept);
+    Q_EMIT pluginPendingOperationsChanged();
     if (!kept.empty()) {
         set_status(QStringLiteral("Error"));
         // The plugin manager's list may not be open: the user learns here why nothing changed.

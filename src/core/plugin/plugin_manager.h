@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/plugin/pending_plugin_operations.h"
 #include "core/plugin/plugin_archive_installer.h"
 #include "core/plugin/plugin_loader.h"
 #include "core/utils/json_value.h"
@@ -161,8 +162,6 @@ Q_SIGNALS:
 private:
     void retranslate();
     [[nodiscard]] const QVariantMap *meta_of(const QString &id) const;
-    [[nodiscard]] json::Json stored_operations() const;
-    void store_operations(const json::Json &operations);
     void queue_operation(const json::Json &record);
     void write_enabled();
     void set_status(const QString &status);
@@ -195,6 +194,7 @@ private:
     std::unique_ptr<platform::DesktopServices> m_own_desktop;
     QString m_plugins_dir;
     plugin::PluginArchiveInstaller m_installer;
+    plugin::PendingPluginOperations m_pending;
     std::unique_ptr<PluginLoader> m_loader;
 
     QList<QVariantMap> m_metas;

@@ -7,7 +7,6 @@
 #include "core/utils/logger.h"
 
 #include <QNetworkReply>
-#include <QUrlQuery>
 
 namespace velisto {
 

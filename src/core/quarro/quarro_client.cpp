@@ -2,7 +2,6 @@
 
 #include <QList>
 #include <QPair>
-#include <QUrlQuery>
 
 namespace velisto::quarro {
 
@@ -63,9 +62,8 @@ QString QuarroClient::encoded_id(const QString &plugin_id)
     return QString::fromLatin1(plugin_id.toUtf8().toPercentEncoding());
 }
 
-json::Json QuarroClient::get_plugin(const QString &plugin_id, const http::Poll &poll) const
+json::Json QuarroClient::get_json(const QUrl &url, const http::Poll &poll) const
 {
-    const QUrl url(m_base_url + QStringLiteral("/api/plugins/") + encoded_id(plugin_id), QUrl::StrictMode);
     QByteArray body;
     {
         const std::unique_ptr<http::Response> response = http::call_interruptibly(url, {}, poll, m_timeouts);
@@ -80,7 +78,7 @@ json::Json QuarroClient::get_plugin(const QString &plugin_id, const http::Poll &
             },
             32768, std::chrono::milliseconds(200), m_timeouts.read);
     }
-    const std::optional<json::Json> answer = json::parse(body);
+    std::optional<json::Json> answer = json::parse(body);
     if (!answer)
         throw QuarroClientError(QString::fromLatin1(INVALID_RESPONSE));
     if (answer->is_object()) {
@@ -90,13 +88,29 @@ json::Json QuarroClient::get_plugin(const QString &plugin_id, const http::Poll &
             throw QuarroClientError(error.isEmpty() ? QStringLiteral("The quarro rejected the request.") : error);
         }
     }
-    const json::Json record = answer->is_object() && answer->contains("data") ? (*answer)["data"] : *answer;
+    return std::move(*answer);
+}
+
+json::Json QuarroClient::get_plugin(const QString &plugin_id, const http::Poll &poll) const
+{
+    const json::Json answer =
+        get_json(QUrl(m_base_url + QStringLiteral("/api/plugins/") + encoded_id(plugin_id), QUrl::StrictMode), poll);
+    const json::Json record = answer.is_object() && answer.contains("data") ? answer["data"] : answer;
     if (!record.is_object())
         throw QuarroClientError(QString::fromLatin1(INVALID_RESPONSE));
     const auto id = record.find("id");
     if (id == record.end() || !id->is_string() || json::qstr(*id) != plugin_id)
         throw QuarroClientError(QStringLiteral("The quarro returned a different plugin ID."));
     return record;
+}
+
+json::Json QuarroClient::list_plugins(const http::Poll &poll) const
+{
+    const json::Json answer =
+        get_json(QUrl(m_base_url + QStringLiteral("/api/plugins?page=1&per_page=50&sort=latest"), QUrl::StrictMode), poll);
+    if (!answer.is_object() || !answer.contains("data") || !answer["data"].is_array())
+        throw QuarroClientError(QString::fromLatin1(INVALID_RESPONSE));
+    return answer["data"];
 }
 
 QUrl QuarroClient::release_url(const json::Json &plugin, const QString &format) const

@@ -39,6 +39,9 @@ public:
     // The record of /api/plugins/<id> (the envelope's `data`, or the whole object without one).
     [[nodiscard]] json::Json get_plugin(const QString &plugin_id, const http::Poll &poll = {}) const;
 
+    // The first page of the plugin list (/api/plugins, 50 newest), as the market window shows it.
+    [[nodiscard]] json::Json list_plugins(const http::Poll &poll = {}) const;
+
     // The record's resources.release resolved against the market (its query's `format` set), or
     // the market's default release path of the plugin.
     [[nodiscard]] QUrl release_url(const json::Json &plugin, const QString &format = QStringLiteral("vlplugin")) const;
@@ -47,6 +50,8 @@ public:
     [[nodiscard]] static QString encoded_id(const QString &plugin_id);
 
 private:
+    [[nodiscard]] json::Json get_json(const QUrl &url, const http::Poll &poll) const;
+
     QString m_base_url;
     http::Timeouts m_timeouts;
 };

@@ -100,6 +100,33 @@ private Q_SLOTS:
         QVERIFY(!manager.installFromQuarro(QStringLiteral("com.example.clock")));
     }
 
+    void update_replaces_an_installed_plugin()
+    {
+        QTemporaryDir market;
+        QVERIFY(write_market_archive(market, QStringLiteral("com.example.clock"), QStringLiteral("1.2.0")));
+        QuarroServer server({QStringLiteral("--plugins"), market.path()});
+        PluginFixture fixture;
+        QVERIFY(fixture.root.write(QStringLiteral("plugins/com.example.clock/vlplugin.json"),
+                                   plugin_fixture::manifest(QStringLiteral("com.example.clock"), QStringLiteral("1.0"))));
+        QVERIFY(point_market_at(fixture, server.base_url()));
+        PluginManager &manager = *fixture.central->plugin_manager();
+        manager.scan();
+        QSignalSpy settled(&manager, &PluginManager::pluginInstallSettled);
+        QSignalSpy succeeded(&manager, &PluginManager::pluginInstallSucceeded);
+        QSignalSpy notices(fixture.central->notification(), &NotificationManager::dispatched);
+        QVERIFY(!manager.installQuarroUpdate(QStringLiteral("builtin.velisto.widgets")));
+        QVERIFY(!manager.installQuarroUpdate(QStringLiteral("com.example.missing")));
+        QVERIFY(manager.installQuarroUpdate(QStringLiteral("com.example.clock")));
+        // The entry starts with what is installed and takes the market's record once resolved.
+        QCOMPARE(newest_activity(manager).value(QStringLiteral("version")).toString(), QStringLiteral("1.0"));
+        QCOMPARE(newest_activity(manager).value(QStringLiteral("kind")).toString(), QStringLiteral("update"));
+        QTRY_COMPARE_WITH_TIMEOUT(settled.size(), 1, 20000);
+        QCOMPARE(succeeded.at(0), (QVariantList{QStringLiteral("com.example.clock"), QStringLiteral("1.2.0")}));
+        QCOMPARE(newest_activity(manager).value(QStringLiteral("name")).toString(), QStringLiteral("Demo Plugin"));
+        QCOMPARE(notices.at(0).at(0).toMap().value(QStringLiteral("message")).toString(),
+                 QStringLiteral("Updated Demo Plugin (v1.2.0)."));
+    }
+
     void refused_download_data()
     {
         QTest::addColumn<QByteArray>("index");

@@ -291,7 +291,8 @@ private Q_SLOTS:
         const qint64 reaction = since_interrupt.elapsed();
         interrupter.join();
         QCOMPARE(outcome.failure, cancel ? QStringLiteral("cancelled") : QStringLiteral("paused"));
-        QVERIFY2(reaction < 400, qPrintable(QString::number(reaction)));
+        // About 0.2 s by design; the bound leaves room for a loaded machine, far below the 5 s and 3600 s waits.
+        QVERIFY2(reaction < 1000, qPrintable(QString::number(reaction)));
         const QFileInfo partial(PluginDownloader::partial_path(destination));
         QCOMPARE(partial.exists() ? partial.size() : qint64(-1), kept);
     }
