@@ -3,6 +3,7 @@
 #include "core/plugin/plugin_manager.h"
 #include "core/quarro/quarro_bridge.h"
 #include "core/utils/id.h"
+#include "core/utils/services/app_translator.h"
 #include "core/windows/app_window_manager.h"
 #include "core/windows/plugin_quarro.h"
 #include "plugin_fixture.h"
@@ -102,6 +103,8 @@ private Q_SLOTS:
     void tutorial_recommendations_data();
     void tutorial_recommendations();
     void market_window_is_keyboard_reachable();
+    void downloads_open_from_the_plugin_manager();
+    void market_window_in_chinese();
     void market_window_at_200_percent();
 
 private:
@@ -362,6 +365,34 @@ void TstMarketWindow::market_window_is_keyboard_reachable()
     QTest::keyClick(window, Qt::Key_Left, Qt::AltModifier);
     QCOMPARE(window->property("page").toInt(), 1);
     QCOMPARE(item(window, QStringLiteral("searchField"))->property("text").toString(), QStringLiteral("timer"));
+}
+
+void TstMarketWindow::downloads_open_from_the_plugin_manager()
+{
+    QVERIFY(m_central->configs()->assign(QStringLiteral("network.quarro_url"),
+                                         velisto::json::Json(closed_market().toStdString())).ok());
+    m_central->plugin_manager()->openQuarroDownloads();
+    TessUIWindow *host = m_central->window_manager()->window(QStringLiteral("plugin_quarro"));
+    QVERIFY(host && host->root_window());
+    QCOMPARE(host->root_window()->property("page").toInt(), 3);
+    // Asked again while open: the window comes to the front on the same page.
+    host->root_window()->setProperty("page", 0);
+    m_central->plugin_manager()->openQuarroDownloads();
+    QCOMPARE(m_central->window_manager()->window(QStringLiteral("plugin_quarro")), host);
+    QCOMPARE(host->root_window()->property("page").toInt(), 3);
+}
+
+void TstMarketWindow::market_window_in_chinese()
+{
+    TessUIWindow::theme_manager()->setTheme(TessUI::Theme::Light);
+    m_central->app_translator()->setLanguage(QStringLiteral("zh_CN"));
+    QQuickWindow *window = open_market(closed_market());
+    QVERIFY(window);
+    QCOMPARE(window->title(), QStringLiteral("插件市场"));
+    QTRY_VERIFY(item(window, QStringLiteral("marketErrorBar")));
+    QCOMPARE(item(window, QStringLiteral("marketErrorBar"))->property("title").toString(), QStringLiteral("无法连接插件市场"));
+    grab(window, QStringLiteral("market-unreachable-zh_CN"), false);
+    m_central->app_translator()->setLanguage(QStringLiteral("en_US"));
 }
 
 void TstMarketWindow::market_window_at_200_percent()
