@@ -44,7 +44,7 @@ const QByteArray MARKET_INDEX = R"({
         {"id": "com.example.clock", "name": "Big Clock", "version": "1.2.0", "author": "Ann Lee", "certified": true,
          "description": "A large clock with the date and the current lesson.",
          "readme": "# Big Clock\n\nA clock you can read from the back row.\n\n> [!TIP]\n> Double-click the clock to switch to 24-hour time.\n\n## Settings\n\n| Setting | Meaning |\n|---|---|\n| `seconds` | show seconds |\n\n```qml\nBigClock { seconds: true }\n```\n"},
-        {"id": "com.example.notes", "name": "Sticky Notes", "version": "0.4.1", "owner_name": "Bo Chen",
+        {"id": "com.example.notes", "name": "Sticky Notes", "version": "0.4.1", "owner_name": "Bo Chen", "certified": true,
          "description": "Notes that stay on the desktop between lessons."},
         {"id": "com.example.timer", "name": "Focus Timer", "version": "2.0.0", "author": "Cleo Park",
          "description": "Counts down study periods and rings at the end."}
@@ -313,14 +313,24 @@ void TstMarketWindow::tutorial_recommendations()
     TessUIWindow::theme_manager()->setTheme(dark ? TessUI::Theme::Dark : TessUI::Theme::Light);
     window->setProperty("step", 3);
     QTRY_VERIFY(item(window, QStringLiteral("install_com.example.clock")));
-    // Only the certified plugin of the index is recommended.
-    QVERIFY(!item(window, QStringLiteral("install_com.example.notes")));
+    // Only the certified plugins of the index are recommended.
+    QTRY_VERIFY(item(window, QStringLiteral("install_com.example.notes")));
+    QVERIFY(!item(window, QStringLiteral("install_com.example.timer")));
 
+    // Two installs: the second waits until the first has settled.
     PluginManager &manager = *m_central->plugin_manager();
     QVERIFY(QMetaObject::invokeMethod(item(window, QStringLiteral("install_com.example.clock")), "clicked"));
+    QVERIFY(QMetaObject::invokeMethod(item(window, QStringLiteral("install_com.example.notes")), "clicked"));
     QTRY_COMPARE(manager.installStatus(), QStringLiteral("Downloading"));
+    QCOMPARE(manager.installPluginId(), QStringLiteral("com.example.clock"));
+    QCOMPARE(item(window, QStringLiteral("install_com.example.notes"))->property("text").toString(), QStringLiteral("Queued"));
     QTRY_VERIFY_WITH_TIMEOUT(manager.installDownloadedBytes() > kStallAfter / 2, 10000);
     grab(window, QStringLiteral("tutorial-recommendations-") + QString::fromLatin1(QTest::currentDataTag()), dark);
+
+    QVERIFY(manager.cancelPluginInstall());
+    QTRY_COMPARE_WITH_TIMEOUT(manager.installPluginId(), QStringLiteral("com.example.notes"), 5000);
+    QTRY_COMPARE(manager.installStatus(), QStringLiteral("Downloading"));
+    QCOMPARE(item(window, QStringLiteral("install_com.example.clock"))->property("text").toString(), QStringLiteral("Retry"));
 
     // The finish step waits for the download, or skips it.
     window->setProperty("step", 4);
