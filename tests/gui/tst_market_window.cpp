@@ -53,9 +53,9 @@ const QByteArray MARKET_INDEX = R"({
 
 bool write_market(const QTemporaryDir &dir)
 {
-    const QList<std::pair<QString, QString>> plugins{{QStringLiteral("com.example.clock"), QStringLiteral("1.2.0")},
-                                                     {QStringLiteral("com.example.notes"), QStringLiteral("0.4.1")},
-                                                     {QStringLiteral("com.example.timer"), QStringLiteral("2.0.0")}};
+    const QList<std::pair<QString, QString>> plugins { { QStringLiteral("com.example.clock"), QStringLiteral("1.2.0") },
+        { QStringLiteral("com.example.notes"), QStringLiteral("0.4.1") },
+        { QStringLiteral("com.example.timer"), QStringLiteral("2.0.0") } };
     for (const auto &[id, version] : plugins) {
         ZipBuilder archive = plugin_fixture::archive(id, version);
         QByteArray noise(200000, Qt::Uninitialized);
@@ -157,7 +157,9 @@ void TstMarketWindow::cleanupTestCase()
 
 QQuickWindow *TstMarketWindow::open_market(const QString &url)
 {
-    if (!m_central->configs()->assign(QStringLiteral("network.quarro_url"), velisto::json::Json(url.toStdString())).ok())
+    if (!m_central->configs()
+             ->assign(QStringLiteral("network.quarro_url"), velisto::json::Json(url.toStdString()))
+             .ok())
         return nullptr;
     m_central->window_manager()->open_plugin_quarro();
     TessUIWindow *host = m_central->window_manager()->window(QStringLiteral("plugin_quarro"));
@@ -192,15 +194,15 @@ void TstMarketWindow::market_window()
     const QString tag = QString::fromLatin1(QTest::currentDataTag());
     QTemporaryDir market;
     QVERIFY(write_market(market));
-    QuarroServer server({QStringLiteral("--plugins"), market.path(), QStringLiteral("--index"),
-                         market.filePath(QStringLiteral("index.json")), QStringLiteral("--stall-after"),
-                         QString::number(kStallAfter), QStringLiteral("--rate"), QStringLiteral("32000")});
+    QuarroServer server({ QStringLiteral("--plugins"), market.path(), QStringLiteral("--index"),
+        market.filePath(QStringLiteral("index.json")), QStringLiteral("--stall-after"), QString::number(kStallAfter),
+        QStringLiteral("--rate"), QStringLiteral("32000") });
     QVERIFY2(!server.base_url().isEmpty(), qPrintable(server.error()));
     TessUIWindow::theme_manager()->setTheme(dark ? TessUI::Theme::Dark : TessUI::Theme::Light);
 
     // An older release of one market plugin is installed: the update check offers the new one.
     QVERIFY(m_root->write(QStringLiteral("plugins/com.example.notes/vlplugin.json"),
-                          plugin_fixture::manifest(QStringLiteral("com.example.notes"), QStringLiteral("0.3.0"))));
+        plugin_fixture::manifest(QStringLiteral("com.example.notes"), QStringLiteral("0.3.0"))));
     m_central->plugin_manager()->scan();
 
     QQuickWindow *window = open_market(server.base_url());
@@ -209,7 +211,7 @@ void TstMarketWindow::market_window()
     QTRY_COMPARE(host->quarro_bridge()->plugins().size(), 3);
     QTRY_VERIFY(item(window, QStringLiteral("pluginCard_com.example.timer")));
     QTRY_COMPARE(item(window, QStringLiteral("bannerTitle"))->property("text").toString(),
-                 QStringLiteral("Make the desktop yours"));
+        QStringLiteral("Make the desktop yours"));
     grab(window, QStringLiteral("market-home-") + tag, dark);
 
     // All plugins, then a search that leaves one.
@@ -225,10 +227,11 @@ void TstMarketWindow::market_window()
 
     // The update check of the installed plugins.
     window->setProperty("page", 2);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_central->plugin_manager()->quarroUpdatesChecking()
-                                 && m_central->plugin_manager()->quarroUpdateCount() == 1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !m_central->plugin_manager()->quarroUpdatesChecking() && m_central->plugin_manager()->quarroUpdateCount() == 1,
+        10000);
     QTRY_COMPARE(item(window, QStringLiteral("checkResult"))->property("text").toString(),
-                 QStringLiteral("1 update(s) available."));
+        QStringLiteral("1 update(s) available."));
     QVERIFY(item(window, QStringLiteral("installButton")));
     grab(window, QStringLiteral("market-updates-") + tag, dark);
 
@@ -260,14 +263,18 @@ void TstMarketWindow::market_window()
     QCOMPARE(manager.installStatus(), QStringLiteral("Paused"));
     window->setProperty("page", 3);
     QTRY_VERIFY(item(window, QStringLiteral("download_0")));
-    QTRY_VERIFY(item(window, QStringLiteral("downloadStatus"))->property("text").toString().startsWith(QLatin1String("Paused")));
+    QTRY_VERIFY(item(window, QStringLiteral("downloadStatus"))
+                    ->property("text")
+                    .toString()
+                    .startsWith(QLatin1String("Paused")));
     grab(window, QStringLiteral("market-downloads-") + tag, dark);
 
     // Cancel from the list: the entry stays as cancelled.
     QSignalSpy settled(&manager, &PluginManager::pluginInstallSettled);
     QVERIFY(QMetaObject::invokeMethod(item(window, QStringLiteral("cancel")), "clicked"));
     QTRY_COMPARE_WITH_TIMEOUT(settled.size(), 1, 5000);
-    QTRY_COMPARE(item(window, QStringLiteral("downloadStatus"))->property("text").toString(), QStringLiteral("Cancelled"));
+    QTRY_COMPARE(
+        item(window, QStringLiteral("downloadStatus"))->property("text").toString(), QStringLiteral("Cancelled"));
     QVERIFY(!item(window, QStringLiteral("cancel")));
 }
 
@@ -299,12 +306,13 @@ void TstMarketWindow::tutorial_recommendations()
     QFETCH(bool, dark);
     QTemporaryDir market;
     QVERIFY(write_market(market));
-    QuarroServer server({QStringLiteral("--plugins"), market.path(), QStringLiteral("--index"),
-                         market.filePath(QStringLiteral("index.json")), QStringLiteral("--stall-after"),
-                         QString::number(kStallAfter), QStringLiteral("--rate"), QStringLiteral("32000")});
+    QuarroServer server({ QStringLiteral("--plugins"), market.path(), QStringLiteral("--index"),
+        market.filePath(QStringLiteral("index.json")), QStringLiteral("--stall-after"), QString::number(kStallAfter),
+        QStringLiteral("--rate"), QStringLiteral("32000") });
     QVERIFY2(!server.base_url().isEmpty(), qPrintable(server.error()));
-    QVERIFY(m_central->configs()->assign(QStringLiteral("network.quarro_url"),
-                                         velisto::json::Json(server.base_url().toStdString())).ok());
+    QVERIFY(m_central->configs()
+                ->assign(QStringLiteral("network.quarro_url"), velisto::json::Json(server.base_url().toStdString()))
+                .ok());
     m_central->window_manager()->open_tutorial();
     TessUIWindow *host = m_central->window_manager()->window(QStringLiteral("tutorial"));
     QVERIFY(host && host->root_window());
@@ -323,14 +331,16 @@ void TstMarketWindow::tutorial_recommendations()
     QVERIFY(QMetaObject::invokeMethod(item(window, QStringLiteral("install_com.example.notes")), "clicked"));
     QTRY_COMPARE(manager.installStatus(), QStringLiteral("Downloading"));
     QCOMPARE(manager.installPluginId(), QStringLiteral("com.example.clock"));
-    QCOMPARE(item(window, QStringLiteral("install_com.example.notes"))->property("text").toString(), QStringLiteral("Queued"));
+    QCOMPARE(item(window, QStringLiteral("install_com.example.notes"))->property("text").toString(),
+        QStringLiteral("Queued"));
     QTRY_VERIFY_WITH_TIMEOUT(manager.installDownloadedBytes() > kStallAfter / 2, 10000);
     grab(window, QStringLiteral("tutorial-recommendations-") + QString::fromLatin1(QTest::currentDataTag()), dark);
 
     QVERIFY(manager.cancelPluginInstall());
     QTRY_COMPARE_WITH_TIMEOUT(manager.installPluginId(), QStringLiteral("com.example.notes"), 5000);
     QTRY_COMPARE(manager.installStatus(), QStringLiteral("Downloading"));
-    QCOMPARE(item(window, QStringLiteral("install_com.example.clock"))->property("text").toString(), QStringLiteral("Retry"));
+    QCOMPARE(item(window, QStringLiteral("install_com.example.clock"))->property("text").toString(),
+        QStringLiteral("Retry"));
 
     // The finish step waits for the download, or skips it.
     window->setProperty("step", 4);
@@ -350,8 +360,8 @@ void TstMarketWindow::market_window_is_keyboard_reachable()
 {
     QTemporaryDir market;
     QVERIFY(write_market(market));
-    QuarroServer server({QStringLiteral("--plugins"), market.path(), QStringLiteral("--index"),
-                         market.filePath(QStringLiteral("index.json"))});
+    QuarroServer server({ QStringLiteral("--plugins"), market.path(), QStringLiteral("--index"),
+        market.filePath(QStringLiteral("index.json")) });
     QVERIFY2(!server.base_url().isEmpty(), qPrintable(server.error()));
     QQuickWindow *window = open_market(server.base_url());
     QVERIFY(window);
@@ -370,7 +380,8 @@ void TstMarketWindow::market_window_is_keyboard_reachable()
     QTRY_COMPARE(window->activeFocusItem()->objectName(), QStringLiteral("pluginCard_com.example.timer"));
     QTest::keyClick(window, Qt::Key_Return);
     QCOMPARE(window->property("page").toInt(), 4);
-    QTRY_COMPARE(item(window, QStringLiteral("pluginTitle"))->property("text").toString(), QStringLiteral("Focus Timer"));
+    QTRY_COMPARE(
+        item(window, QStringLiteral("pluginTitle"))->property("text").toString(), QStringLiteral("Focus Timer"));
     // Alt+Left goes back to the list, which kept its search.
     QTest::keyClick(window, Qt::Key_Left, Qt::AltModifier);
     QCOMPARE(window->property("page").toInt(), 1);
@@ -379,8 +390,9 @@ void TstMarketWindow::market_window_is_keyboard_reachable()
 
 void TstMarketWindow::downloads_open_from_the_plugin_manager()
 {
-    QVERIFY(m_central->configs()->assign(QStringLiteral("network.quarro_url"),
-                                         velisto::json::Json(closed_market().toStdString())).ok());
+    QVERIFY(m_central->configs()
+                ->assign(QStringLiteral("network.quarro_url"), velisto::json::Json(closed_market().toStdString()))
+                .ok());
     m_central->plugin_manager()->openQuarroDownloads();
     TessUIWindow *host = m_central->window_manager()->window(QStringLiteral("plugin_quarro"));
     QVERIFY(host && host->root_window());
@@ -400,7 +412,8 @@ void TstMarketWindow::market_window_in_chinese()
     QVERIFY(window);
     QCOMPARE(window->title(), QStringLiteral("插件市场"));
     QTRY_VERIFY(item(window, QStringLiteral("marketErrorBar")));
-    QCOMPARE(item(window, QStringLiteral("marketErrorBar"))->property("title").toString(), QStringLiteral("无法连接插件市场"));
+    QCOMPARE(item(window, QStringLiteral("marketErrorBar"))->property("title").toString(),
+        QStringLiteral("无法连接插件市场"));
     grab(window, QStringLiteral("market-unreachable-zh_CN"), false);
     m_central->app_translator()->setLanguage(QStringLiteral("en_US"));
 }
@@ -410,10 +423,10 @@ void TstMarketWindow::market_window_at_200_percent()
     if (window_scale_factor() > 1.0)
         QSKIP("this is the 200 % run");
     QByteArray output;
-    QVERIFY2(run_at_200_percent({QStringLiteral("market_window"), QStringLiteral("unreachable_market"),
-                                 QStringLiteral("tutorial_recommendations")},
-                                m_folder, &output),
-             output.constData());
+    QVERIFY2(run_at_200_percent({ QStringLiteral("market_window"), QStringLiteral("unreachable_market"),
+                                    QStringLiteral("tutorial_recommendations") },
+                 m_folder, &output),
+        output.constData());
 }
 
 namespace {

@@ -49,10 +49,10 @@ void CannedHttpServer::read_request(QTcpSocket *socket)
     const QString path = QUrl(target).path(QUrl::FullyEncoded);
     const auto found = m_answers.constFind(path);
     const Answer answer = found != m_answers.constEnd()
-                              ? *found
-                              : Answer{404, QByteArrayLiteral(R"({"ok": false, "error": "Not found"})"), "application/json", false};
+        ? *found
+        : Answer { 404, QByteArrayLiteral(R"({"ok": false, "error": "Not found"})"), "application/json", false };
     if (answer.hold) {
-        m_held.append({QPointer<QTcpSocket>(socket), answer});
+        m_held.append({ QPointer<QTcpSocket>(socket), answer });
         return;
     }
     send(socket, answer);

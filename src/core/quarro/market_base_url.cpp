@@ -19,8 +19,8 @@ QString without_trailing_slashes(QString url)
 
 QString market_window_base_url(const config::ConfigManager *configs)
 {
-    const QString stored = configs ? without_trailing_slashes(configs->get<QString>(QStringLiteral("network.quarro_url")))
-                                   : QString();
+    const QString stored
+        = configs ? without_trailing_slashes(configs->get<QString>(QStringLiteral("network.quarro_url"))) : QString();
     return stored.isEmpty() ? without_trailing_slashes(QString::fromUtf8(config::DEFAULT_MARKET_URL)) : stored;
 }
 

@@ -39,7 +39,8 @@ TutorialRecommendationsBridge::TutorialRecommendationsBridge(config::ConfigManag
     , m_base_url(market_window_base_url(configs))
 {
     if (m_configs)
-        connect(m_configs, &config::ConfigManager::configChanged, this, &TutorialRecommendationsBridge::reread_base_url);
+        connect(
+            m_configs, &config::ConfigManager::configChanged, this, &TutorialRecommendationsBridge::reread_base_url);
 }
 
 TutorialRecommendationsBridge::~TutorialRecommendationsBridge()
@@ -93,7 +94,8 @@ void TutorialRecommendationsBridge::read_answer(QNetworkReply *reply)
     const std::optional<json::Json> body = json::parse(reply->readAll(), &parse_error);
     if (!body)
         throw RecommendationFailure(parse_error.toStdString());
-    const bool ok = body->is_object() && body->contains("ok") && (*body)["ok"].is_boolean() && (*body)["ok"].get<bool>();
+    const bool ok
+        = body->is_object() && body->contains("ok") && (*body)["ok"].is_boolean() && (*body)["ok"].get<bool>();
     const json::Json payload = body->is_object() && body->contains("data") ? (*body)["data"] : json::Json::array();
     if (!ok || !payload.is_array())
         throw RecommendationFailure("Invalid OOBE recommendation response");

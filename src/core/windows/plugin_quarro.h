@@ -22,6 +22,6 @@ public:
     [[nodiscard]] velisto::MarkdownRenderBridge *markdown() const { return m_markdown; }
 
 private:
-    velisto::QuarroBridge *m_quarro = nullptr;           // a child of the window
+    velisto::QuarroBridge *m_quarro = nullptr; // a child of the window
     velisto::MarkdownRenderBridge *m_markdown = nullptr; // a child of the window
 };

@@ -36,8 +36,8 @@ private:
 
     void point_at_server()
     {
-        QVERIFY(m_root->configs()->set_json(QStringLiteral("network.quarro_url"),
-                                            velisto::json::Json(m_server->url().toStdString() + "/")));
+        QVERIFY(m_root->configs()->set_json(
+            QStringLiteral("network.quarro_url"), velisto::json::Json(m_server->url().toStdString() + "/")));
     }
 
     // Fetches and waits for the answer.
@@ -87,14 +87,14 @@ private Q_SLOTS:
         QSignalSpy changed(m_bridge.get(), &TutorialRecommendationsBridge::recommendationsChanged);
         QSignalSpy error(m_bridge.get(), &TutorialRecommendationsBridge::errorChanged);
         fetch();
-        QCOMPARE(m_server->requests(), QStringList{QStringLiteral("/api/plugins/certified?limit=6")});
+        QCOMPARE(m_server->requests(), QStringList { QStringLiteral("/api/plugins/certified?limit=6") });
         QCOMPARE(changed.size(), 1);
         QCOMPARE(error.size(), 0);
         const QVariantList list = m_bridge->recommendations();
         QCOMPARE(list.size(), 3);
-        QCOMPARE(list.at(0).toMap(), (QVariantMap{{QStringLiteral("id"), QStringLiteral("clock")},
-                                                  {QStringLiteral("name"), QStringLiteral("Clock")},
-                                                  {QStringLiteral("certified"), true}}));
+        QCOMPARE(list.at(0).toMap(),
+            (QVariantMap { { QStringLiteral("id"), QStringLiteral("clock") },
+                { QStringLiteral("name"), QStringLiteral("Clock") }, { QStringLiteral("certified"), true } }));
         QCOMPARE(list.at(1).toMap().value(QStringLiteral("certified")), QVariant(false));
         QCOMPARE(list.at(2).toMap().value(QStringLiteral("certified")), QVariant(true));
     }
@@ -146,10 +146,12 @@ private Q_SLOTS:
         fetch();
         QCOMPARE(m_bridge->error(), QStringLiteral("Invalid OOBE recommendation response"));
         QCOMPARE(capture.messages(velisto::log::Level::Warning),
-                 QStringList{QStringLiteral("Unable to load tutorial plugin recommendations: Invalid OOBE recommendation response")});
+            QStringList { QStringLiteral(
+                "Unable to load tutorial plugin recommendations: Invalid OOBE recommendation response") });
         QCOMPARE(changed.size(), 0);
         QCOMPARE(m_bridge->recommendations().size(), 1);
-        QCOMPARE(m_bridge->recommendations().at(0).toMap().value(QStringLiteral("id")).toString(), QStringLiteral("kept"));
+        QCOMPARE(
+            m_bridge->recommendations().at(0).toMap().value(QStringLiteral("id")).toString(), QStringLiteral("kept"));
     }
 
     void the_first_failure_leaves_the_list_empty()
@@ -175,7 +177,8 @@ private Q_SLOTS:
         // Nothing listens here: the connection is refused. A new fetch clears the error first.
         const QString closed = m_server->url();
         m_server.reset();
-        QVERIFY(m_root->configs()->set_json(QStringLiteral("network.quarro_url"), velisto::json::Json(closed.toStdString())));
+        QVERIFY(m_root->configs()->set_json(
+            QStringLiteral("network.quarro_url"), velisto::json::Json(closed.toStdString())));
         fetch();
         QVERIFY2(m_bridge->error().contains(QStringLiteral("refused")), qPrintable(m_bridge->error()));
         QCOMPARE(error.size(), 3);

@@ -23,14 +23,17 @@ private Q_SLOTS:
         TempRoot root;
         FakeWindowCentral central;
         // The windows ask the market at once: a loopback port where nothing answers.
-        QVERIFY(central.configs()->set_json(QStringLiteral("network.quarro_url"), velisto::json::Json("http://127.0.0.1:9")));
+        QVERIFY(central.configs()->set_json(
+            QStringLiteral("network.quarro_url"), velisto::json::Json("http://127.0.0.1:9")));
         auto *window = new PluginQuarro(&central);
         QVERIFY(window->quarro_bridge());
         QVERIFY(window->markdown());
         QQmlContext *context = window->engine()->rootContext();
         QCOMPARE(context->contextProperty(QStringLiteral("QuarroBridge")).value<QObject *>(), window->quarro_bridge());
-        QCOMPARE(context->contextProperty(QStringLiteral("MarkdownRenderBridge")).value<QObject *>(), window->markdown());
-        QCOMPARE(window->source().toLocalFile(), ReleasableWindow::program_qml(QStringLiteral("Windows/PluginQuarro.qml")));
+        QCOMPARE(
+            context->contextProperty(QStringLiteral("MarkdownRenderBridge")).value<QObject *>(), window->markdown());
+        QCOMPARE(
+            window->source().toLocalFile(), ReleasableWindow::program_qml(QStringLiteral("Windows/PluginQuarro.qml")));
 
         velisto::QuarroBridge *bridge = window->quarro_bridge();
         window->release();
@@ -49,12 +52,16 @@ private Q_SLOTS:
         TempRoot root;
         FakeWindowCentral central;
         // The windows ask the market at once: a loopback port where nothing answers.
-        QVERIFY(central.configs()->set_json(QStringLiteral("network.quarro_url"), velisto::json::Json("http://127.0.0.1:9")));
+        QVERIFY(central.configs()->set_json(
+            QStringLiteral("network.quarro_url"), velisto::json::Json("http://127.0.0.1:9")));
         auto *window = new Tutorial(&central);
         velisto::TutorialRecommendationsBridge *bridge = window->recommendations();
         QVERIFY(bridge);
-        QCOMPARE(window->engine()->rootContext()->contextProperty(QStringLiteral("TutorialRecommendationsBridge")).value<QObject *>(),
-                 bridge);
+        QCOMPARE(window->engine()
+                     ->rootContext()
+                     ->contextProperty(QStringLiteral("TutorialRecommendationsBridge"))
+                     .value<QObject *>(),
+            bridge);
         QVERIFY(!bridge->is_shut_down());
         window->release();
         QVERIFY(bridge->is_shut_down());
