@@ -114,6 +114,16 @@ private:
     {
         return find_item(window->contentItem(), name, true);
     }
+    // A property of the visible item of that name, or an invalid value while there is none.
+    QVariant value_of(QQuickWindow *window, const QString &name, const char *property) const
+    {
+        QQuickItem *found = item(window, name);
+        return found ? found->property(property) : QVariant();
+    }
+    static QString focused_name(QQuickWindow *window)
+    {
+        return window->activeFocusItem() ? window->activeFocusItem()->objectName() : QString();
+    }
 
     std::unique_ptr<TempRoot> m_root;
     std::unique_ptr<AppCentral> m_central;
@@ -210,8 +220,8 @@ void TstMarketWindow::market_window()
     auto *host = qobject_cast<PluginQuarro *>(m_central->window_manager()->window(QStringLiteral("plugin_quarro")));
     QTRY_COMPARE(host->quarro_bridge()->plugins().size(), 3);
     QTRY_VERIFY(item(window, QStringLiteral("pluginCard_com.example.timer")));
-    QTRY_COMPARE(item(window, QStringLiteral("bannerTitle"))->property("text").toString(),
-        QStringLiteral("Make the desktop yours"));
+    QTRY_COMPARE(
+        value_of(window, QStringLiteral("bannerTitle"), "text").toString(), QStringLiteral("Make the desktop yours"));
     grab(window, QStringLiteral("market-home-") + tag, dark);
 
     // All plugins, then a search that leaves one.
@@ -230,18 +240,18 @@ void TstMarketWindow::market_window()
     QTRY_VERIFY_WITH_TIMEOUT(
         !m_central->plugin_manager()->quarroUpdatesChecking() && m_central->plugin_manager()->quarroUpdateCount() == 1,
         10000);
-    QTRY_COMPARE(item(window, QStringLiteral("checkResult"))->property("text").toString(),
-        QStringLiteral("1 update(s) available."));
+    QTRY_COMPARE(
+        value_of(window, QStringLiteral("checkResult"), "text").toString(), QStringLiteral("1 update(s) available."));
     QVERIFY(item(window, QStringLiteral("installButton")));
     grab(window, QStringLiteral("market-updates-") + tag, dark);
 
     // A plugin's page, drawn from its Markdown.
     QVERIFY(QMetaObject::invokeMethod(window, "openPluginId", Q_ARG(QString, QStringLiteral("com.example.clock"))));
     QTRY_VERIFY(item(window, QStringLiteral("pluginReadme")));
-    const QString readme = item(window, QStringLiteral("pluginReadme"))->property("text").toString();
+    const QString readme = value_of(window, QStringLiteral("pluginReadme"), "text").toString();
     QVERIFY2(readme.contains(QLatin1String("color:#16a34a")), qPrintable(readme)); // the tip's frame
     QVERIFY(!readme.contains(QLatin1String("<h1>")));
-    QCOMPARE(item(window, QStringLiteral("pluginTitle"))->property("text").toString(), QStringLiteral("Big Clock"));
+    QCOMPARE(value_of(window, QStringLiteral("pluginTitle"), "text").toString(), QStringLiteral("Big Clock"));
     grab(window, QStringLiteral("market-page-") + tag, dark);
 
     // Install: the download runs, then the market goes silent part-way.
@@ -254,7 +264,7 @@ void TstMarketWindow::market_window()
     QQuickItem *details = item(window, QStringLiteral("transferDetails"));
     QVERIFY(details);
     QTRY_VERIFY(details->property("text").toString().contains(QLatin1String("KB /")));
-    QVERIFY(item(window, QStringLiteral("transferStatus"))->property("text").toString().contains(QLatin1String("%")));
+    QVERIFY(value_of(window, QStringLiteral("transferStatus"), "text").toString().contains(QLatin1String("%")));
     QVERIFY(!item(window, QStringLiteral("installButton")));
     grab(window, QStringLiteral("market-download-") + tag, dark);
 
@@ -263,18 +273,15 @@ void TstMarketWindow::market_window()
     QCOMPARE(manager.installStatus(), QStringLiteral("Paused"));
     window->setProperty("page", 3);
     QTRY_VERIFY(item(window, QStringLiteral("download_0")));
-    QTRY_VERIFY(item(window, QStringLiteral("downloadStatus"))
-                    ->property("text")
-                    .toString()
-                    .startsWith(QLatin1String("Paused")));
+    QTRY_VERIFY(
+        value_of(window, QStringLiteral("downloadStatus"), "text").toString().startsWith(QLatin1String("Paused")));
     grab(window, QStringLiteral("market-downloads-") + tag, dark);
 
     // Cancel from the list: the entry stays as cancelled.
     QSignalSpy settled(&manager, &PluginManager::pluginInstallSettled);
     QVERIFY(QMetaObject::invokeMethod(item(window, QStringLiteral("cancel")), "clicked"));
     QTRY_COMPARE_WITH_TIMEOUT(settled.size(), 1, 5000);
-    QTRY_COMPARE(
-        item(window, QStringLiteral("downloadStatus"))->property("text").toString(), QStringLiteral("Cancelled"));
+    QTRY_COMPARE(value_of(window, QStringLiteral("downloadStatus"), "text").toString(), QStringLiteral("Cancelled"));
     QVERIFY(!item(window, QStringLiteral("cancel")));
 }
 
@@ -290,7 +297,7 @@ void TstMarketWindow::unreachable_market()
     QQuickWindow *window = open_market(closed_market());
     QVERIFY(window);
     QTRY_VERIFY(item(window, QStringLiteral("marketErrorBar")));
-    const QString message = item(window, QStringLiteral("marketErrorBar"))->property("message").toString();
+    const QString message = value_of(window, QStringLiteral("marketErrorBar"), "message").toString();
     QVERIFY2(message.contains(QLatin1String("Connection refused")), qPrintable(message));
     grab(window, QStringLiteral("market-unreachable-") + QString::fromLatin1(QTest::currentDataTag()), dark);
 }
@@ -331,16 +338,15 @@ void TstMarketWindow::tutorial_recommendations()
     QVERIFY(QMetaObject::invokeMethod(item(window, QStringLiteral("install_com.example.notes")), "clicked"));
     QTRY_COMPARE(manager.installStatus(), QStringLiteral("Downloading"));
     QCOMPARE(manager.installPluginId(), QStringLiteral("com.example.clock"));
-    QCOMPARE(item(window, QStringLiteral("install_com.example.notes"))->property("text").toString(),
-        QStringLiteral("Queued"));
+    QCOMPARE(
+        value_of(window, QStringLiteral("install_com.example.notes"), "text").toString(), QStringLiteral("Queued"));
     QTRY_VERIFY_WITH_TIMEOUT(manager.installDownloadedBytes() > kStallAfter / 2, 10000);
     grab(window, QStringLiteral("tutorial-recommendations-") + QString::fromLatin1(QTest::currentDataTag()), dark);
 
     QVERIFY(manager.cancelPluginInstall());
     QTRY_COMPARE_WITH_TIMEOUT(manager.installPluginId(), QStringLiteral("com.example.notes"), 5000);
     QTRY_COMPARE(manager.installStatus(), QStringLiteral("Downloading"));
-    QCOMPARE(item(window, QStringLiteral("install_com.example.clock"))->property("text").toString(),
-        QStringLiteral("Retry"));
+    QCOMPARE(value_of(window, QStringLiteral("install_com.example.clock"), "text").toString(), QStringLiteral("Retry"));
 
     // The finish step waits for the download, or skips it.
     window->setProperty("step", 4);
@@ -372,20 +378,19 @@ void TstMarketWindow::market_window_is_keyboard_reachable()
     // Ctrl+F searches; Tab reaches the first matching card and Enter opens its page.
     QTest::keyClick(window, Qt::Key_F, Qt::ControlModifier);
     QCOMPARE(window->property("page").toInt(), 1);
-    QTRY_COMPARE(window->activeFocusItem()->objectName(), QStringLiteral("searchField"));
+    QTRY_COMPARE(focused_name(window), QStringLiteral("searchField"));
     for (const char key : QByteArrayLiteral("timer"))
         QTest::keyClick(window, key);
     QTRY_VERIFY(!item(window, QStringLiteral("pluginCard_com.example.clock")));
     QTest::keyClick(window, Qt::Key_Tab);
-    QTRY_COMPARE(window->activeFocusItem()->objectName(), QStringLiteral("pluginCard_com.example.timer"));
+    QTRY_COMPARE(focused_name(window), QStringLiteral("pluginCard_com.example.timer"));
     QTest::keyClick(window, Qt::Key_Return);
     QCOMPARE(window->property("page").toInt(), 4);
-    QTRY_COMPARE(
-        item(window, QStringLiteral("pluginTitle"))->property("text").toString(), QStringLiteral("Focus Timer"));
+    QTRY_COMPARE(value_of(window, QStringLiteral("pluginTitle"), "text").toString(), QStringLiteral("Focus Timer"));
     // Alt+Left goes back to the list, which kept its search.
     QTest::keyClick(window, Qt::Key_Left, Qt::AltModifier);
     QCOMPARE(window->property("page").toInt(), 1);
-    QCOMPARE(item(window, QStringLiteral("searchField"))->property("text").toString(), QStringLiteral("timer"));
+    QCOMPARE(value_of(window, QStringLiteral("searchField"), "text").toString(), QStringLiteral("timer"));
 }
 
 void TstMarketWindow::downloads_open_from_the_plugin_manager()
@@ -412,8 +417,8 @@ void TstMarketWindow::market_window_in_chinese()
     QVERIFY(window);
     QCOMPARE(window->title(), QStringLiteral("插件市场"));
     QTRY_VERIFY(item(window, QStringLiteral("marketErrorBar")));
-    QCOMPARE(item(window, QStringLiteral("marketErrorBar"))->property("title").toString(),
-        QStringLiteral("无法连接插件市场"));
+    QCOMPARE(
+        value_of(window, QStringLiteral("marketErrorBar"), "title").toString(), QStringLiteral("无法连接插件市场"));
     grab(window, QStringLiteral("market-unreachable-zh_CN"), false);
     m_central->app_translator()->setLanguage(QStringLiteral("en_US"));
 }
