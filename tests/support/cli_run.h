@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 
@@ -23,3 +24,6 @@ struct CliRun
 // The same for another program (a shell that starts velisto-cli under limits, for example).
 [[nodiscard]] CliRun run_program(const QString &program, const QStringList &arguments,
                                  const QStringList &environment = {}, int timeout_ms = 30000);
+
+// Ends a helper process the test started (a server): terminate, then kill after 5 s.
+void stop_program(QProcess &process);

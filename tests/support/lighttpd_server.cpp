@@ -1,5 +1,7 @@
 #include "lighttpd_server.h"
 
+#include "cli_run.h"
+
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QStandardPaths>
@@ -73,13 +75,7 @@ mimetype.assign = (".vlplugin" => "application/zip", ".json" => "application/jso
 
 LighttpdServer::~LighttpdServer()
 {
-    if (m_process.state() == QProcess::NotRunning)
-        return;
-    m_process.terminate();
-    if (!m_process.waitForFinished(5000)) {
-        m_process.kill();
-        m_process.waitForFinished(5000);
-    }
+    stop_program(m_process);
 }
 
 QStringList LighttpdServer::access_log() const

@@ -1,5 +1,7 @@
 #include "quarro_server.h"
 
+#include "cli_run.h"
+
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QJsonDocument>
@@ -32,13 +34,7 @@ QuarroServer::QuarroServer(const QStringList &arguments)
 
 QuarroServer::~QuarroServer()
 {
-    if (m_process.state() == QProcess::NotRunning)
-        return;
-    m_process.terminate();
-    if (!m_process.waitForFinished(5000)) {
-        m_process.kill();
-        m_process.waitForFinished(5000);
-    }
+    stop_program(m_process);
 }
 
 QList<QJsonObject> QuarroServer::requests() const

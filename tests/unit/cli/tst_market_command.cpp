@@ -80,6 +80,19 @@ private Q_SLOTS:
         QCOMPARE(plugins.value(QStringLiteral("pending_operations")).toArray().size(), 0);
     }
 
+    void terminal_shows_a_progress_line()
+    {
+        QuarroServer server({QStringLiteral("--plugins"), market(), QStringLiteral("--rate"), QStringLiteral("400000")});
+        // script(1) gives the command a terminal.
+        const QString command = QStringLiteral("'%1' market install com.example.clock --root '%2' --market '%3'")
+                                    .arg(QStringLiteral(VELISTO_CLI_PATH), root(), server.base_url());
+        const CliRun result = run_program(QStringLiteral("script"), {QStringLiteral("-qec"), command, QStringLiteral("/dev/null")});
+        QVERIFY2(result.exit_code == 0, qPrintable(result.out + result.err));
+        QVERIFY2(result.out.contains(QLatin1String("\rcom.example.clock: ")), qPrintable(result.out));
+        QVERIFY(result.out.contains(QLatin1String("100% ")));
+        QVERIFY(result.out.contains(QLatin1String(" KiB/s")));
+    }
+
     void update_installs_the_newer_release()
     {
         QVERIFY(QDir().mkpath(root() + QStringLiteral("/plugins/com.example.clock")));

@@ -9,6 +9,7 @@
 #include "test_registry.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -225,6 +226,24 @@ private Q_SLOTS:
         QCOMPARE(newest_activity(manager).value(QStringLiteral("status")).toString(), QStringLiteral("Cancelled"));
         QVERIFY(!manager.cancelPluginInstall());
         QVERIFY(!manager.resumePluginInstall());
+    }
+
+    void shutdown_stops_a_silent_transfer()
+    {
+        QTemporaryDir market;
+        QVERIFY(write_market_archive(market, QStringLiteral("com.example.clock"), QStringLiteral("1.2.0"), 100000));
+        QuarroServer server({QStringLiteral("--plugins"), market.path(), QStringLiteral("--stall-after"), QStringLiteral("10000")});
+        PluginFixture fixture;
+        QVERIFY(point_market_at(fixture, server.base_url()));
+        PluginManager &manager = *fixture.central->plugin_manager();
+        QVERIFY(manager.installFromQuarro(QStringLiteral("com.example.clock")));
+        const QString directory = manager.download_directory();
+        QTest::qWait(800);
+        QElapsedTimer timer;
+        timer.start();
+        manager.cleanup();
+        QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(!QFileInfo::exists(directory));
     }
 
     void background_checks_announce_only_new_updates()
