@@ -956,12 +956,16 @@ void TstMainInterface::tray_panel_opens_at_pointer_and_closes()
     // The panel is built when it is first opened.
     QVERIFY(!item("trayPanel"));
     QQuickItem *panel = nullptr;
-    const QPoint corner(window()->x() + window()->width() - 20, window()->y() + window()->height() - 10);
+    // Near the bottom-right corner of the desk (the window covers only the row's band until the
+    // panel opens).
+    const QRect desk(window()->screen()->geometry().topLeft(), loader()->size().toSize());
+    const QPoint corner(desk.right() - 19, desk.bottom() - 9);
     for (const bool dark : {false, true}) {
         TessUIWindow::theme_manager()->setTheme(dark ? TessUI::Theme::Dark : TessUI::Theme::Light);
         Q_EMIT m_central->togglePanel(corner);
         QTRY_VERIFY((panel = item("trayPanel")) && panel->isVisible());
         QVERIFY(loader()->property("menuVisible").toBool());
+        QTRY_COMPARE(window()->geometry(), desk);
         const QRect shown = scene_rect(panel);
         QVERIFY(QRect(0, 0, window()->width(), window()->height()).contains(shown));
         QVERIFY(shown.right() <= corner.x() - window()->x() && shown.bottom() <= corner.y() - window()->y());

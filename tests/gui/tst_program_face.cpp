@@ -236,10 +236,16 @@ void TstProgramFace::shape_follows_the_widgets()
 
 void TstProgramFace::panel_opens_at_the_pointer()
 {
-    const QPoint corner(window()->x() + window()->width() - 8, window()->y() + window()->height() - 8);
+    // Near the bottom-right corner of the desk: the window, until then the row's band, takes the
+    // whole desk while the panel is open.
+    QQuickItem *desk = item("widgetsLoader");
+    QVERIFY(desk);
+    const QRect area(window()->screen()->geometry().topLeft(), desk->size().toSize());
+    const QPoint corner(area.right() - 7, area.bottom() - 7);
     Q_EMIT m_central->togglePanel(corner);
     QQuickItem *panel = nullptr;
     QTRY_VERIFY((panel = item("trayPanel")) && panel->isVisible());
+    QTRY_COMPARE(window()->geometry(), area);
     settle();
     // The panel lies in the window's shape (a menu clears it) and near the pointer.
     QCOMPARE(x_bounding_shape(window()->winId()), QRegion(0, 0, window()->width(), window()->height()));
