@@ -13,7 +13,7 @@ import "Velisto/Components/placement.js" as Placement
 // configuration live, and changes made here go back into it.
 //
 // Everything is laid out on `widgetsLoader`, which spans the display (the desk). The window itself
-// covers only the band of the desk that the row and its notice need, from the row's screen edge
+// covers only the part of the desk that the row and its notice need, from the row's screen edge
 // on: each repaint and the window's buffer stay small. Edit mode, menus, the panel and the
 // floating widget (which can be dragged anywhere) take the whole desk while they are shown.
 Window {
@@ -174,9 +174,16 @@ Window {
     readonly property int deskHeight: targetScreen.height - 4
     readonly property bool coversDesk: editMode || widgetsLoader.menuVisible || floatingShown || faceLoader.item === null
     // The part of the desk the window covers: from the row's edge of the display to a little past
-    // the row and its notice. Sideways it always spans the desk, so the row's width changes (texts,
-    // the centring animation) never resize the window.
+    // the row and its notice. Sideways its edges lie on a coarse grid, so the small width changes
+    // of a row whose texts change (and the centring animation) seldom resize the window.
     readonly property int bandMargin: 16
+    readonly property int bandGrid: 64
+    readonly property int bandLeft: coversDesk ? 0
+                                               : Placement.clamp(Math.floor((faceLoader.item.contentLeft - bandMargin) / bandGrid) * bandGrid,
+                                                                 0, deskWidth - 1)
+    readonly property int bandWidth: coversDesk ? deskWidth
+                                                : Placement.clamp(Math.ceil((faceLoader.item.contentRight + bandMargin) / bandGrid) * bandGrid,
+                                                                  bandLeft + 1, deskWidth) - bandLeft
     readonly property int bandTop: {
         if (coversDesk || !faceLoader.item.atBottom)
             return 0
@@ -191,9 +198,9 @@ Window {
     }
 
     screen: targetScreen
-    x: targetScreen.virtualX
+    x: targetScreen.virtualX + bandLeft
     y: targetScreen.virtualY + bandTop
-    width: deskWidth
+    width: bandWidth
     height: bandHeight
     visible: true
     color: "transparent"
@@ -269,11 +276,12 @@ Window {
         signal contentGeometryChanged
 
         // The desk, placed so that the window shows its band.
-        x: 0
+        x: -root.bandLeft
         y: -root.bandTop
         width: root.deskWidth
         height: root.deskHeight
         focus: true
+        onXChanged: geometryChanged()
         onYChanged: geometryChanged()
         onWidthChanged: geometryChanged()
         onHeightChanged: geometryChanged()
