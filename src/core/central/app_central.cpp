@@ -171,7 +171,7 @@ void AppCentral::construct()
     m_utils_backend = std::make_unique<UtilsBackend>(&m_plugin_api->ui(), m_configs.get());
     // Plugins are found, loaded and retranslated by the manager; their QML sees what windows see.
     m_plugin_manager = std::make_unique<PluginManager>(*m_plugin_api, *this);
-    setup_qml_context(&m_plugin_manager->loader().engine());
+    m_plugin_manager->loader().set_engine_setup([this](QQmlEngine &engine) { setup_qml_context(&engine); });
 
     // 7. Interface components. The restore prompt waits for the widgets' QML. A second process
     // prepares its single-instance dialog now.
