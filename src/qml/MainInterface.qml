@@ -13,8 +13,8 @@ import "Velisto/Components/placement.js" as Placement
 // configuration live, and changes made here go back into it.
 //
 // Everything is laid out on `widgetsLoader`, which spans the display (the desk). The window itself
-// covers only the part of the desk that the row and its notice need, from the row's screen edge
-// on: each repaint and the window's buffer stay small. Edit mode, menus, the panel and the
+// covers only the part of the desk that the row and its notice need: each repaint and the
+// window's buffer stay small. Edit mode, menus, the panel and the
 // floating widget (which can be dragged anywhere) take the whole desk while they are shown.
 Window {
     id: root
@@ -173,29 +173,23 @@ Window {
     readonly property int deskWidth: targetScreen.width
     readonly property int deskHeight: targetScreen.height - 4
     readonly property bool coversDesk: editMode || widgetsLoader.menuVisible || floatingShown || faceLoader.item === null
-    // The part of the desk the window covers: from the row's edge of the display to a little past
-    // the row and its notice. Sideways its edges lie on a coarse grid, so the small width changes
-    // of a row whose texts change (and the centring animation) seldom resize the window.
-    readonly property int bandMargin: 16
-    readonly property int bandGrid: 64
-    readonly property int bandLeft: coversDesk ? 0
-                                               : Placement.clamp(Math.floor((faceLoader.item.contentLeft - bandMargin) / bandGrid) * bandGrid,
-                                                                 0, deskWidth - 1)
+    // The part of the desk the window covers: the row and its notice with a small margin, the
+    // edges on a grid so that the small size changes of a row whose texts change (and the
+    // centring animation) seldom resize the window.
+    readonly property int bandMargin: 4
+    readonly property int bandGrid: 32
+    function bandStart(edge) {
+        return Math.floor((edge - bandMargin) / bandGrid) * bandGrid
+    }
+    function bandEnd(edge) {
+        return Math.ceil((edge + bandMargin) / bandGrid) * bandGrid
+    }
+    readonly property int bandLeft: coversDesk ? 0 : Placement.clamp(bandStart(faceLoader.item.contentLeft), 0, deskWidth - 1)
     readonly property int bandWidth: coversDesk ? deskWidth
-                                                : Placement.clamp(Math.ceil((faceLoader.item.contentRight + bandMargin) / bandGrid) * bandGrid,
-                                                                  bandLeft + 1, deskWidth) - bandLeft
-    readonly property int bandTop: {
-        if (coversDesk || !faceLoader.item.atBottom)
-            return 0
-        return Placement.clamp(Math.floor(faceLoader.item.contentTop) - bandMargin, 0, deskHeight - 1)
-    }
-    readonly property int bandHeight: {
-        if (coversDesk)
-            return deskHeight
-        if (faceLoader.item.atBottom)
-            return deskHeight - bandTop
-        return Placement.clamp(Math.ceil(faceLoader.item.contentBottom) + bandMargin, 1, deskHeight)
-    }
+                                                : Placement.clamp(bandEnd(faceLoader.item.contentRight), bandLeft + 1, deskWidth) - bandLeft
+    readonly property int bandTop: coversDesk ? 0 : Placement.clamp(bandStart(faceLoader.item.contentTop), 0, deskHeight - 1)
+    readonly property int bandHeight: coversDesk ? deskHeight
+                                                 : Placement.clamp(bandEnd(faceLoader.item.contentBottom), bandTop + 1, deskHeight) - bandTop
 
     screen: targetScreen
     x: targetScreen.virtualX + bandLeft

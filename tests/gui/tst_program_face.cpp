@@ -288,12 +288,17 @@ void TstProgramFace::themes_render()
     QVERIFY(loader);
     loader->setProperty("editMode", mode == QLatin1String("edit"));
     shoot(QStringLiteral("%1").arg(QLatin1String(QTest::currentDataTag())));
-    // At any scale every widget stays on the screen (the row wraps).
-    const QRectF screen(0, 0, window()->width(), window()->height());
+    // At any scale every widget stays on the desk (the row wraps), and the window covers it.
+    QQuickItem *desk = item("widgetsLoader");
+    const QRectF screen(0, 0, desk->width(), desk->height());
     const QList<QRectF> parts = shown_parts(item("widgetsFlow"));
     QVERIFY(!parts.isEmpty());
-    for (const QRectF &part : parts)
-        QVERIFY2(screen.contains(part), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(part.x()).arg(part.y()).arg(part.width()).arg(part.height())));
+    for (const QRectF &part : parts) {
+        const QRectF placed = desk->mapRectFromScene(part);
+        QVERIFY2(screen.contains(placed),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(placed.x()).arg(placed.y()).arg(placed.width()).arg(placed.height())));
+        QTRY_VERIFY(QRectF(window()->geometry()).contains(part.translated(window()->position())));
+    }
     loader->setProperty("editMode", false);
     set("preferences.mini_mode", false);
     set("preferences.scale_factor", 1.0);
