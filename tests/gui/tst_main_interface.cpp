@@ -692,8 +692,9 @@ void TstMainInterface::row_is_placed_by_anchor()
                                                                   : qRound((width - row.width()) / 2.0 + offset_x);
     QVERIFY2(qAbs(row.x() - expected_x) <= 1, qPrintable(QStringLiteral("%1 != %2").arg(row.x()).arg(expected_x)));
     QCOMPARE(row.y(), bottom ? desk().height() - row.height() - offset_y : offset_y);
-    // The window covers the row.
+    // The window covers the row, and not much more of the desk (every repaint covers the window).
     QTRY_VERIFY(QRect(0, 0, window()->width(), window()->height()).contains(scene_rect(flow())));
+    QVERIFY2(window()->height() < desk().height() / 2, qPrintable(QString::number(window()->height())));
     set("preferences.widgets_anchor", QStringLiteral("top_center"));
     set("preferences.widgets_offset_x", 0);
     set("preferences.widgets_offset_y", 24);
