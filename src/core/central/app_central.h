@@ -221,6 +221,8 @@ private:
     void start_runtime();
     void load_themes_and_plugins();
     void create_tray_icon();
+    void schedule_tray_icon();
+    void route_system_notices_to_tray();
     void remove_tray_icon();
     void report_unsaved_configuration();
 
