@@ -407,6 +407,62 @@
             <source>%1 plugin update(s) are ready in Plugin Quarro.</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>%1 is downloaded</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Restart Velisto to finish installing it.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The plugin could not be installed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Plugin market</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Home</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>All plugins</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Updates (%1)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Updates</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Downloads (%1)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Downloads</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Plugin Quarro could not be reached</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Check your connection or the market address in Settings. (%1)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Restart now</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>Plugins</name>
@@ -1214,6 +1270,18 @@
         </message>
         <message>
             <source>The settings could not be saved.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Plugins are still downloading</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Velisto can start once they are done.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Skip them</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -3532,6 +3600,432 @@ Go to &quot;Settings&quot; → &quot;Update&quot; for more details.</source>
         </message>
         <message>
             <source>Without saving, the schedule goes back to its file as last saved.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>QuarroBanners</name>
+        <message>
+            <source>Featured</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>View plugin</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Learn more</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Previous banner</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Next banner</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>QuarroDownloadsPage</name>
+        <message>
+            <source>Downloads</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Downloading · %1 %</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Downloading…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Paused · %1 %</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Downloaded · installed at the next start</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cancelled</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Update</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Install</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Download progress of %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 · %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Resume download</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pause download</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cancel download</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No downloads yet</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Plugins you install or update from Plugin Quarro appear here while they download.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>QuarroHomePage</name>
+        <message>
+            <source>Plugin Quarro</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Newest plugins</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>See all %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Loading Plugin Quarro…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No plugins to show</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The market has no plugins for you yet, or it could not be reached.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>QuarroInstallControl</name>
+        <message>
+            <source>The download could not be started.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Update</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Install</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Update %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Install %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Another download is running. Wait for it to finish.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Installed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Restart to finish</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Paused · %1 %</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Downloading · %1 %</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Downloading…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Resume download</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pause download</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cancel download</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Download progress of %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 · %2</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>QuarroInstallQueue</name>
+        <message>
+            <source>The download could not be started.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The download was cancelled.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>QuarroPluginCard</name>
+        <message>
+            <source>Certified</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No description.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>QuarroPluginPage</name>
+        <message>
+            <source>Back</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Back to the plugins</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Certified</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>by %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Version %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Installed: version %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The author has not written a page for this plugin yet.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>QuarroPluginsPage</name>
+        <message>
+            <source>All plugins</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Search plugins</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 of %2 plugins match</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 plugins</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Loading plugins…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No plugin matches “%1”</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No plugins to show</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Try fewer or other words.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>QuarroUpdatesPage</name>
+        <message>
+            <source>Updates</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>None of your installed plugins comes from Plugin Quarro.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 update(s) available.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Plugin Quarro could not be asked about your plugins.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Your plugins are up to date.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Asking Plugin Quarro for new releases…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Find out whether your plugins from Plugin Quarro have new releases.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Check for updates</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Version %1 → %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Version %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>installed %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Not found in Plugin Quarro</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Up to date</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No market plugins installed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Not checked yet</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Plugins you install from Plugin Quarro appear here with their updates.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Check for updates to see your plugins from Plugin Quarro.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TutorialRecommendations</name>
+        <message>
+            <source>Recommended by Plugin Quarro</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Reload recommendations</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Plugin Quarro could not be reached</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Showing the plugins found earlier. (%1)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Check your connection and try again, or browse the market later from the tray menu. (%1)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No recommendations right now. You can browse Plugin Quarro later from the tray menu.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Loading recommendations…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Recommended plugins</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Certified</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Downloaded. It is installed when Velisto starts.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Waiting for the download before it…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Downloading… %1 %</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Added</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Queued</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Downloading</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Retry</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Install</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Install %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Plugins you add are downloaded now and installed when Velisto starts. Enable them later in Settings.</source>
             <translation type="unfinished" />
         </message>
     </context>

@@ -706,6 +706,62 @@
             <source>%1 plugin update(s) are ready in Plugin Quarro.</source>
             <translation>插件市场中有 %1 个插件更新可用。</translation>
         </message>
+        <message>
+            <source>%1 is downloaded</source>
+            <translation>%1 已下载</translation>
+        </message>
+        <message>
+            <source>Restart Velisto to finish installing it.</source>
+            <translation>重启 Velisto 以完成安装。</translation>
+        </message>
+        <message>
+            <source>The plugin could not be installed</source>
+            <translation>无法安装插件</translation>
+        </message>
+        <message>
+            <source>Plugin market</source>
+            <translation>插件市场</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>首页</translation>
+        </message>
+        <message>
+            <source>All plugins</source>
+            <translation>全部插件</translation>
+        </message>
+        <message>
+            <source>Updates (%1)</source>
+            <translation>更新（%1）</translation>
+        </message>
+        <message>
+            <source>Updates</source>
+            <translation>更新</translation>
+        </message>
+        <message>
+            <source>Downloads (%1)</source>
+            <translation>下载（%1）</translation>
+        </message>
+        <message>
+            <source>Downloads</source>
+            <translation>下载</translation>
+        </message>
+        <message>
+            <source>Plugin Quarro could not be reached</source>
+            <translation>无法连接插件市场</translation>
+        </message>
+        <message>
+            <source>Check your connection or the market address in Settings. (%1)</source>
+            <translation>请检查网络连接，或在设置中检查插件市场地址。（%1）</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>重试</translation>
+        </message>
+        <message>
+            <source>Restart now</source>
+            <translation>立即重启</translation>
+        </message>
     </context>
     <context>
         <name>PluginSettingsPage</name>
@@ -1902,6 +1958,18 @@
         <message>
             <source>The settings could not be saved.</source>
             <translation>无法保存设置。</translation>
+        </message>
+        <message>
+            <source>Plugins are still downloading</source>
+            <translation>插件仍在下载</translation>
+        </message>
+        <message>
+            <source>Velisto can start once they are done.</source>
+            <translation>下载完成后即可启动 Velisto。</translation>
+        </message>
+        <message>
+            <source>Skip them</source>
+            <translation>跳过</translation>
         </message>
     </context>
     <context>
@@ -3533,6 +3601,432 @@ Go to &quot;Settings&quot; → &quot;Update&quot; for more details.</source>
         <message>
             <source>Without saving, the schedule goes back to its file as last saved.</source>
             <translation>不保存时，课表将恢复为上次保存的文件内容。</translation>
+        </message>
+    </context>
+    <context>
+        <name>QuarroBanners</name>
+        <message>
+            <source>Featured</source>
+            <translation>精选</translation>
+        </message>
+        <message>
+            <source>View plugin</source>
+            <translation>查看插件</translation>
+        </message>
+        <message>
+            <source>Learn more</source>
+            <translation>了解更多</translation>
+        </message>
+        <message>
+            <source>Previous banner</source>
+            <translation>上一张横幅</translation>
+        </message>
+        <message>
+            <source>Next banner</source>
+            <translation>下一张横幅</translation>
+        </message>
+    </context>
+    <context>
+        <name>QuarroDownloadsPage</name>
+        <message>
+            <source>Downloads</source>
+            <translation>下载</translation>
+        </message>
+        <message>
+            <source>Downloading · %1 %</source>
+            <translation>下载中 · %1 %</translation>
+        </message>
+        <message>
+            <source>Downloading…</source>
+            <translation>下载中…</translation>
+        </message>
+        <message>
+            <source>Paused · %1 %</source>
+            <translation>已暂停 · %1 %</translation>
+        </message>
+        <message>
+            <source>Downloaded · installed at the next start</source>
+            <translation>已下载 · 下次启动时安装</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>失败</translation>
+        </message>
+        <message>
+            <source>Cancelled</source>
+            <translation>已取消</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>更新</translation>
+        </message>
+        <message>
+            <source>Install</source>
+            <translation>安装</translation>
+        </message>
+        <message>
+            <source>Download progress of %1</source>
+            <translation>%1 的下载进度</translation>
+        </message>
+        <message>
+            <source>%1 · %2</source>
+            <translation>%1 · %2</translation>
+        </message>
+        <message>
+            <source>Resume download</source>
+            <translation>继续下载</translation>
+        </message>
+        <message>
+            <source>Pause download</source>
+            <translation>暂停下载</translation>
+        </message>
+        <message>
+            <source>Cancel download</source>
+            <translation>取消下载</translation>
+        </message>
+        <message>
+            <source>No downloads yet</source>
+            <translation>暂无下载</translation>
+        </message>
+        <message>
+            <source>Plugins you install or update from Plugin Quarro appear here while they download.</source>
+            <translation>从插件市场安装或更新的插件在下载时会显示在这里。</translation>
+        </message>
+    </context>
+    <context>
+        <name>QuarroHomePage</name>
+        <message>
+            <source>Plugin Quarro</source>
+            <translation>插件市场</translation>
+        </message>
+        <message>
+            <source>Newest plugins</source>
+            <translation>最新插件</translation>
+        </message>
+        <message>
+            <source>See all %1</source>
+            <translation>查看全部 %1 个</translation>
+        </message>
+        <message>
+            <source>Loading Plugin Quarro…</source>
+            <translation>正在加载插件市场…</translation>
+        </message>
+        <message>
+            <source>No plugins to show</source>
+            <translation>没有可显示的插件</translation>
+        </message>
+        <message>
+            <source>The market has no plugins for you yet, or it could not be reached.</source>
+            <translation>插件市场暂时没有插件，或无法连接。</translation>
+        </message>
+    </context>
+    <context>
+        <name>QuarroInstallControl</name>
+        <message>
+            <source>The download could not be started.</source>
+            <translation>无法开始下载。</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>更新</translation>
+        </message>
+        <message>
+            <source>Install</source>
+            <translation>安装</translation>
+        </message>
+        <message>
+            <source>Update %1</source>
+            <translation>更新 %1</translation>
+        </message>
+        <message>
+            <source>Install %1</source>
+            <translation>安装 %1</translation>
+        </message>
+        <message>
+            <source>Another download is running. Wait for it to finish.</source>
+            <translation>另一个下载正在进行，请等待其完成。</translation>
+        </message>
+        <message>
+            <source>Installed</source>
+            <translation>已安装</translation>
+        </message>
+        <message>
+            <source>Restart to finish</source>
+            <translation>重启以完成</translation>
+        </message>
+        <message>
+            <source>Paused · %1 %</source>
+            <translation>已暂停 · %1 %</translation>
+        </message>
+        <message>
+            <source>Downloading · %1 %</source>
+            <translation>下载中 · %1 %</translation>
+        </message>
+        <message>
+            <source>Downloading…</source>
+            <translation>下载中…</translation>
+        </message>
+        <message>
+            <source>Resume download</source>
+            <translation>继续下载</translation>
+        </message>
+        <message>
+            <source>Pause download</source>
+            <translation>暂停下载</translation>
+        </message>
+        <message>
+            <source>Cancel download</source>
+            <translation>取消下载</translation>
+        </message>
+        <message>
+            <source>Download progress of %1</source>
+            <translation>%1 的下载进度</translation>
+        </message>
+        <message>
+            <source>%1 · %2</source>
+            <translation>%1 · %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>QuarroInstallQueue</name>
+        <message>
+            <source>The download could not be started.</source>
+            <translation>无法开始下载。</translation>
+        </message>
+        <message>
+            <source>The download was cancelled.</source>
+            <translation>下载已取消。</translation>
+        </message>
+    </context>
+    <context>
+        <name>QuarroPluginCard</name>
+        <message>
+            <source>Certified</source>
+            <translation>已认证</translation>
+        </message>
+        <message>
+            <source>No description.</source>
+            <translation>暂无介绍。</translation>
+        </message>
+    </context>
+    <context>
+        <name>QuarroPluginPage</name>
+        <message>
+            <source>Back</source>
+            <translation>返回</translation>
+        </message>
+        <message>
+            <source>Back to the plugins</source>
+            <translation>返回插件列表</translation>
+        </message>
+        <message>
+            <source>Certified</source>
+            <translation>已认证</translation>
+        </message>
+        <message>
+            <source>by %1</source>
+            <translation>作者 %1</translation>
+        </message>
+        <message>
+            <source>Version %1</source>
+            <translation>版本 %1</translation>
+        </message>
+        <message>
+            <source>Installed: version %1</source>
+            <translation>已安装：版本 %1</translation>
+        </message>
+        <message>
+            <source>The author has not written a page for this plugin yet.</source>
+            <translation>作者尚未为此插件撰写介绍页面。</translation>
+        </message>
+    </context>
+    <context>
+        <name>QuarroPluginsPage</name>
+        <message>
+            <source>All plugins</source>
+            <translation>全部插件</translation>
+        </message>
+        <message>
+            <source>Search plugins</source>
+            <translation>搜索插件</translation>
+        </message>
+        <message>
+            <source>%1 of %2 plugins match</source>
+            <translation>%2 个插件中有 %1 个匹配</translation>
+        </message>
+        <message>
+            <source>%1 plugins</source>
+            <translation>%1 个插件</translation>
+        </message>
+        <message>
+            <source>Loading plugins…</source>
+            <translation>正在加载插件…</translation>
+        </message>
+        <message>
+            <source>No plugin matches “%1”</source>
+            <translation>没有与“%1”匹配的插件</translation>
+        </message>
+        <message>
+            <source>No plugins to show</source>
+            <translation>没有可显示的插件</translation>
+        </message>
+        <message>
+            <source>Try fewer or other words.</source>
+            <translation>请尝试更少或其他关键词。</translation>
+        </message>
+    </context>
+    <context>
+        <name>QuarroUpdatesPage</name>
+        <message>
+            <source>Updates</source>
+            <translation>更新</translation>
+        </message>
+        <message>
+            <source>None of your installed plugins comes from Plugin Quarro.</source>
+            <translation>已安装的插件均不是来自插件市场。</translation>
+        </message>
+        <message>
+            <source>%1 update(s) available.</source>
+            <translation>有 %1 个可用更新。</translation>
+        </message>
+        <message>
+            <source>Plugin Quarro could not be asked about your plugins.</source>
+            <translation>无法向插件市场查询你的插件。</translation>
+        </message>
+        <message>
+            <source>Your plugins are up to date.</source>
+            <translation>你的插件均为最新版本。</translation>
+        </message>
+        <message>
+            <source>Asking Plugin Quarro for new releases…</source>
+            <translation>正在向插件市场查询新版本…</translation>
+        </message>
+        <message>
+            <source>Find out whether your plugins from Plugin Quarro have new releases.</source>
+            <translation>检查来自插件市场的插件是否有新版本。</translation>
+        </message>
+        <message>
+            <source>Check for updates</source>
+            <translation>检查更新</translation>
+        </message>
+        <message>
+            <source>Version %1 → %2</source>
+            <translation>版本 %1 → %2</translation>
+        </message>
+        <message>
+            <source>Version %1</source>
+            <translation>版本 %1</translation>
+        </message>
+        <message>
+            <source>installed %1</source>
+            <translation>安装于 %1</translation>
+        </message>
+        <message>
+            <source>Not found in Plugin Quarro</source>
+            <translation>插件市场中未找到</translation>
+        </message>
+        <message>
+            <source>Up to date</source>
+            <translation>已是最新</translation>
+        </message>
+        <message>
+            <source>No market plugins installed</source>
+            <translation>未安装来自插件市场的插件</translation>
+        </message>
+        <message>
+            <source>Not checked yet</source>
+            <translation>尚未检查</translation>
+        </message>
+        <message>
+            <source>Plugins you install from Plugin Quarro appear here with their updates.</source>
+            <translation>从插件市场安装的插件及其更新会显示在这里。</translation>
+        </message>
+        <message>
+            <source>Check for updates to see your plugins from Plugin Quarro.</source>
+            <translation>检查更新以查看来自插件市场的插件。</translation>
+        </message>
+    </context>
+    <context>
+        <name>TutorialRecommendations</name>
+        <message>
+            <source>Recommended by Plugin Quarro</source>
+            <translation>插件市场推荐</translation>
+        </message>
+        <message>
+            <source>Reload recommendations</source>
+            <translation>重新加载推荐</translation>
+        </message>
+        <message>
+            <source>Plugin Quarro could not be reached</source>
+            <translation>无法连接插件市场</translation>
+        </message>
+        <message>
+            <source>Showing the plugins found earlier. (%1)</source>
+            <translation>正在显示之前获取的插件。（%1）</translation>
+        </message>
+        <message>
+            <source>Check your connection and try again, or browse the market later from the tray menu. (%1)</source>
+            <translation>请检查网络连接后重试，或稍后从托盘菜单浏览插件市场。（%1）</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>重试</translation>
+        </message>
+        <message>
+            <source>No recommendations right now. You can browse Plugin Quarro later from the tray menu.</source>
+            <translation>暂无推荐。你可以稍后从托盘菜单浏览插件市场。</translation>
+        </message>
+        <message>
+            <source>Loading recommendations…</source>
+            <translation>正在加载推荐…</translation>
+        </message>
+        <message>
+            <source>Recommended plugins</source>
+            <translation>推荐插件</translation>
+        </message>
+        <message>
+            <source>Certified</source>
+            <translation>已认证</translation>
+        </message>
+        <message>
+            <source>Downloaded. It is installed when Velisto starts.</source>
+            <translation>已下载，将在 Velisto 启动时安装。</translation>
+        </message>
+        <message>
+            <source>Waiting for the download before it…</source>
+            <translation>正在等待前一个下载…</translation>
+        </message>
+        <message>
+            <source>Downloading… %1 %</source>
+            <translation>正在下载… %1 %</translation>
+        </message>
+        <message>
+            <source>Added</source>
+            <translation>已添加</translation>
+        </message>
+        <message>
+            <source>Queued</source>
+            <translation>排队中</translation>
+        </message>
+        <message>
+            <source>Downloading</source>
+            <translation>下载中</translation>
+        </message>
+        <message>
+            <source>Retry</source>
+            <translation>重试</translation>
+        </message>
+        <message>
+            <source>Install</source>
+            <translation>安装</translation>
+        </message>
+        <message>
+            <source>Install %1</source>
+            <translation>安装 %1</translation>
+        </message>
+        <message>
+            <source>Plugins you add are downloaded now and installed when Velisto starts. Enable them later in Settings.</source>
+            <translation>添加的插件会立即下载，并在 Velisto 启动时安装。之后可在设置中启用。</translation>
         </message>
     </context>
 </TS>

@@ -6,11 +6,16 @@ import TessUI
 import "Velisto/Components"
 import "Velisto/Components/placement.js" as Placement
 
-// The widgets window: a frameless, transparent window over the chosen display that carries the
+// The widgets window: a frameless, transparent window on the chosen display that carries the
 // desktop widgets. The backend lets input through only where `widgetsFlow`'s children and the
 // floating widget are, unless `widgetsLoader.menuVisible` or `editMode` is set; so every menu,
 // dialog and panel of this window sets `menuVisible` while it is open. Everything follows the
 // configuration live, and changes made here go back into it.
+//
+// Everything is laid out on `widgetsLoader`, which spans the display (the desk). The window itself
+// covers only the part of the desk that the row and its notice need: each repaint and the
+// window's buffer stay small. Edit mode, menus, the panel and the
+// floating widget (which can be dragged anywhere) take the whole desk while they are shown.
 Window {
     id: root
 
@@ -43,7 +48,7 @@ Window {
     // most sessions never open them.
     property QtObject widgetsMenu: null
     property QtObject settingsDialog: null
-    property Item trayPanel: null
+    property QtObject trayPanel: null
     readonly property bool panelShown: trayPanel !== null && trayPanel.visible
     readonly property bool faded: mouseHovered && interactions.hover_fade && !editMode && !widgetsLoader.menuVisible
     readonly property real widgetOpacity: (faded ? 0.22 : 1) * Math.max(0.1, Math.min(1, preferences.opacity))
@@ -97,20 +102,47 @@ Window {
         return component.createObject(widgetsLoader, properties)
     }
 
+    function createTrayPanel() {
+        const panel = createPart("Velisto/Components/TrayPanel.qml", {
+                                     objectName: "trayPanel",
+                                     visible: false,
+                                     status: scheduleStatus,
+                                     widgetsHidden: Qt.binding(() => !root.rowShown),
+                                     debugMode: Qt.binding(() => root.config.app.debug_mode)
+                                 })
+        if (!panel)
+            return null
+        panel.closeRequested.connect(() => panel.visible = false)
+        panel.editWidgetsRequested.connect(() => {
+            panel.visible = false
+            root.setEditMode(true)
+        })
+        panel.hiddenToggled.connect(() => {
+            if (root.rowShown)
+                Configs.set("interactions.hide.state", true)
+            else
+                root.showWidgets()
+        })
+        return panel
+    }
+
     function togglePanel(position) {
         if (!trayPanel)
-            trayPanel = trayPanelComponent.createObject(widgetsLoader)
+            trayPanel = createTrayPanel()
+        if (!trayPanel)
+            return
         if (trayPanel.visible) {
             trayPanel.visible = false
             return
         }
-        const localX = position.x - root.x
-        const localY = position.y - root.y
+        // Desk coordinates: the panel shows over the whole desk, whatever band the window had.
+        const localX = position.x - targetScreen.virtualX
+        const localY = position.y - targetScreen.virtualY
         const margin = 8
-        trayPanel.x = Placement.clamp(localX > root.width / 2 ? localX - trayPanel.width : localX,
-                                      margin, root.width - trayPanel.width - margin)
-        trayPanel.y = Placement.clamp(localY > root.height / 2 ? localY - trayPanel.height : localY,
-                                      margin, root.height - trayPanel.height - margin)
+        trayPanel.x = Placement.clamp(localX > deskWidth / 2 ? localX - trayPanel.width : localX,
+                                      margin, deskWidth - trayPanel.width - margin)
+        trayPanel.y = Placement.clamp(localY > deskHeight / 2 ? localY - trayPanel.height : localY,
+                                      margin, deskHeight - trayPanel.height - margin)
         trayPanel.visible = true
         root.requestActivate()
         trayPanel.forceActiveFocus()
@@ -136,13 +168,34 @@ Window {
             AppCentral.reportThemeLoadFailure(loader.source.toString())
     }
 
-    screen: targetScreen
     // A window that covers the whole screen would count as a full-screen window (to the system
-    // and to auto-hide): a thin strip at the bottom stays uncovered.
-    x: targetScreen.virtualX
-    y: targetScreen.virtualY
-    width: targetScreen.width
-    height: targetScreen.height - 4
+    // and to auto-hide): a thin strip at the bottom of the desk stays uncovered.
+    readonly property int deskWidth: targetScreen.width
+    readonly property int deskHeight: targetScreen.height - 4
+    readonly property bool coversDesk: editMode || widgetsLoader.menuVisible || floatingShown || faceLoader.item === null
+    // The part of the desk the window covers: the row and its notice with a small margin, the
+    // edges on a grid so that the small size changes of a row whose texts change (and the
+    // centring animation) seldom resize the window.
+    readonly property int bandMargin: 4
+    readonly property int bandGrid: 32
+    function bandStart(edge) {
+        return Math.floor((edge - bandMargin) / bandGrid) * bandGrid
+    }
+    function bandEnd(edge) {
+        return Math.ceil((edge + bandMargin) / bandGrid) * bandGrid
+    }
+    readonly property int bandLeft: coversDesk ? 0 : Placement.clamp(bandStart(faceLoader.item.contentLeft), 0, deskWidth - 1)
+    readonly property int bandWidth: coversDesk ? deskWidth
+                                                : Placement.clamp(bandEnd(faceLoader.item.contentRight), bandLeft + 1, deskWidth) - bandLeft
+    readonly property int bandTop: coversDesk ? 0 : Placement.clamp(bandStart(faceLoader.item.contentTop), 0, deskHeight - 1)
+    readonly property int bandHeight: coversDesk ? deskHeight
+                                                 : Placement.clamp(bandEnd(faceLoader.item.contentBottom), bandTop + 1, deskHeight) - bandTop
+
+    screen: targetScreen
+    x: targetScreen.virtualX + bandLeft
+    y: targetScreen.virtualY + bandTop
+    width: bandWidth
+    height: bandHeight
     visible: true
     color: "transparent"
     title: qsTr("Velisto widgets")
@@ -216,8 +269,14 @@ Window {
         signal geometryChanged
         signal contentGeometryChanged
 
-        anchors.fill: parent
+        // The desk, placed so that the window shows its band.
+        x: -root.bandLeft
+        y: -root.bandTop
+        width: root.deskWidth
+        height: root.deskHeight
         focus: true
+        onXChanged: geometryChanged()
+        onYChanged: geometryChanged()
         onWidthChanged: geometryChanged()
         onHeightChanged: geometryChanged()
         onMenuVisibleChanged: contentGeometryChanged()
@@ -283,29 +342,6 @@ Window {
             }
         }
 
-        // The panel, built when first opened (typed by the window's ScheduleStatus, so declared here).
-        Component {
-            id: trayPanelComponent
-
-            TrayPanel {
-                objectName: "trayPanel"
-                visible: false
-                status: scheduleStatus
-                widgetsHidden: !root.rowShown
-                debugMode: root.config.app.debug_mode
-                onCloseRequested: visible = false
-                onEditWidgetsRequested: {
-                    visible = false
-                    root.setEditMode(true)
-                }
-                onHiddenToggled: {
-                    if (root.rowShown)
-                        Configs.set("interactions.hide.state", true)
-                    else
-                        root.showWidgets()
-                }
-            }
-        }
         // While the panel is open the whole window takes input: a click beside it closes it.
         MouseArea {
             anchors.fill: parent
@@ -320,7 +356,7 @@ Window {
         id: floatingWidgetContainer
 
         objectName: "floatingWidgetContainer"
-        readonly property point defaultPosition: Qt.point(root.width - width - 48, root.height / 3)
+        readonly property point defaultPosition: Qt.point(root.deskWidth - width - 48, root.deskHeight / 3)
         readonly property bool dragging: floatingDrag.active
 
         signal geometryChanged
@@ -339,13 +375,13 @@ Window {
         Binding on x {
             when: !floatingWidgetContainer.dragging
             value: Placement.clamp(root.preferences.floating_widget_x ?? floatingWidgetContainer.defaultPosition.x,
-                                   0, root.width - floatingWidgetContainer.width)
+                                   0, root.deskWidth - floatingWidgetContainer.width)
             restoreMode: Binding.RestoreNone
         }
         Binding on y {
             when: !floatingWidgetContainer.dragging
             value: Placement.clamp(root.preferences.floating_widget_y ?? floatingWidgetContainer.defaultPosition.y,
-                                   0, root.height - floatingWidgetContainer.height)
+                                   0, root.deskHeight - floatingWidgetContainer.height)
             restoreMode: Binding.RestoreNone
         }
         onXChanged: geometryChanged()
@@ -374,9 +410,9 @@ Window {
 
             target: floatingWidgetContainer
             xAxis.minimum: 0
-            xAxis.maximum: root.width - floatingWidgetContainer.width
+            xAxis.maximum: root.deskWidth - floatingWidgetContainer.width
             yAxis.minimum: 0
-            yAxis.maximum: root.height - floatingWidgetContainer.height
+            yAxis.maximum: root.deskHeight - floatingWidgetContainer.height
             onActiveChanged: {
                 if (!active) {
                     Configs.set("preferences.floating_widget_x", Math.round(floatingWidgetContainer.x))

@@ -88,7 +88,7 @@ QString log_text(const QString &folder)
 
 } // namespace
 
-// Starts the real program on a fresh installation root: it shows only the first-run window;
+// Starts the real program on a fresh installation root (only the market pointed at loopback): it shows only the first-run window;
 // completing it with the keyboard restarts the program, and the new process starts normally.
 class TstFirstRun : public QObject
 {
@@ -110,6 +110,10 @@ void TstFirstRun::first_run_then_normal_start()
     }
 
     TempRoot root;
+    // The first-run window asks the market for recommendations: a loopback port where nothing
+    // listens, so the test never reaches the real service.
+    const QByteArray loopback_market = R"({"network": {"quarro_url": "http://127.0.0.1:1"}})";
+    QVERIFY(root.write(QStringLiteral("configs/configs.json"), loopback_market));
     QTemporaryDir temp;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("VELISTO_ROOT"), root.path());

@@ -420,6 +420,15 @@ private:
     }
     QQuickItem *loader() const { return item("widgetsLoader"); }
     QQuickItem *flow() const { return item("widgetsFlow"); }
+    // The desk (the display the widgets are laid out on) in global coordinates: the window covers
+    // only a part of it unless a menu, the panel or edit mode needs all of it.
+    QRect desk() const { return QRect(window()->screen()->geometry().topLeft(), loader()->size().toSize()); }
+    QPoint on_desk(int x, int y) const { return desk().topLeft() + QPoint(x, y); }
+    // Where an item lies on the desk.
+    QRect desk_rect(const QQuickItem *shown) const
+    {
+        return shown->mapRectToItem(loader(), QRectF(0, 0, shown->width(), shown->height())).toRect();
+    }
     QRegion mask_region() const;
     void set(const char *key, const QVariant &value) { QVERIFY(m_root->configs()->set(QLatin1String(key), value)); }
     void use_theme(int index);
@@ -675,14 +684,17 @@ void TstMainInterface::row_is_placed_by_anchor()
     set("preferences.widgets_offset_x", offset_x);
     set("preferences.widgets_offset_y", offset_y);
     settle();
-    const QRect row = scene_rect(flow());
+    const QRect row = desk_rect(flow());
     QVERIFY(row.width() > 100);
-    const int width = window()->width();
+    const int width = desk().width();
     const int expected_x = horizontal == QLatin1String("left")    ? offset_x
                            : horizontal == QLatin1String("right") ? width - row.width() - offset_x
                                                                   : qRound((width - row.width()) / 2.0 + offset_x);
     QVERIFY2(qAbs(row.x() - expected_x) <= 1, qPrintable(QStringLiteral("%1 != %2").arg(row.x()).arg(expected_x)));
-    QCOMPARE(row.y(), bottom ? window()->height() - row.height() - offset_y : offset_y);
+    QCOMPARE(row.y(), bottom ? desk().height() - row.height() - offset_y : offset_y);
+    // The window covers the row, and not much more of the desk (every repaint covers the window).
+    QTRY_VERIFY(QRect(0, 0, window()->width(), window()->height()).contains(scene_rect(flow())));
+    QVERIFY2(window()->height() < desk().height() / 2, qPrintable(QString::number(window()->height())));
     set("preferences.widgets_anchor", QStringLiteral("top_center"));
     set("preferences.widgets_offset_x", 0);
     set("preferences.widgets_offset_y", 24);
@@ -956,12 +968,16 @@ void TstMainInterface::tray_panel_opens_at_pointer_and_closes()
     // The panel is built when it is first opened.
     QVERIFY(!item("trayPanel"));
     QQuickItem *panel = nullptr;
-    const QPoint corner(window()->x() + window()->width() - 20, window()->y() + window()->height() - 10);
+    // Near the bottom-right corner of the desk (the window covers only the row's part of it until
+    // the panel opens).
+    const QRect area = desk();
+    const QPoint corner(area.right() - 19, area.bottom() - 9);
     for (const bool dark : {false, true}) {
         TessUIWindow::theme_manager()->setTheme(dark ? TessUI::Theme::Dark : TessUI::Theme::Light);
         Q_EMIT m_central->togglePanel(corner);
         QTRY_VERIFY((panel = item("trayPanel")) && panel->isVisible());
         QVERIFY(loader()->property("menuVisible").toBool());
+        QTRY_COMPARE(window()->geometry(), area);
         const QRect shown = scene_rect(panel);
         QVERIFY(QRect(0, 0, window()->width(), window()->height()).contains(shown));
         QVERIFY(shown.right() <= corner.x() - window()->x() && shown.bottom() <= corner.y() - window()->y());
@@ -972,19 +988,20 @@ void TstMainInterface::tray_panel_opens_at_pointer_and_closes()
     }
 
     // Escape and a click beside the panel close it; its entries reach the program.
-    Q_EMIT m_central->togglePanel(QPoint(window()->x() + 100, window()->y() + 100));
+    Q_EMIT m_central->togglePanel(on_desk(100, 100));
     QTRY_VERIFY(panel->isVisible());
+    QTRY_COMPARE(window()->geometry(), desk());
     QCOMPARE(scene_rect(panel).topLeft(), QPoint(100, 100));
     QTRY_VERIFY(panel->hasActiveFocus() || window()->activeFocusItem() == panel);
     QTest::keyClick(window(), Qt::Key_Escape);
     QTRY_VERIFY(!panel->isVisible());
-    Q_EMIT m_central->togglePanel(QPoint(window()->x() + 100, window()->y() + 100));
+    Q_EMIT m_central->togglePanel(on_desk(100, 100));
     QTRY_VERIFY(panel->isVisible());
     QTest::mouseClick(window(), Qt::LeftButton, {}, QPoint(window()->width() - 50, 60));
     QTRY_VERIFY(!panel->isVisible());
     QVERIFY(!loader()->property("menuVisible").toBool());
 
-    Q_EMIT m_central->togglePanel(QPoint(window()->x() + 100, window()->y() + 100));
+    Q_EMIT m_central->togglePanel(on_desk(100, 100));
     QTRY_VERIFY(panel->isVisible());
     QTest::mouseClick(window(), Qt::LeftButton, {}, settled_rect(find_item(panel, QStringLiteral("panelHide"))).center());
     QTRY_VERIFY(m_root->configs()->get<bool>(QStringLiteral("interactions.hide.state")));
@@ -1017,7 +1034,7 @@ void TstMainInterface::tray_panel_runs_shortcuts()
     };
     Q_EMIT m_utils->shortcutsChanged();
     QQuickItem *panel = item("trayPanel");
-    Q_EMIT m_central->togglePanel(QPoint(window()->x() + 100, window()->y() + 100));
+    Q_EMIT m_central->togglePanel(on_desk(100, 100));
     QTRY_VERIFY(panel->isVisible());
 
     // Tiles in the configured order, each with its icon.

@@ -221,10 +221,16 @@ void TstProgramFace::shape_follows_the_widgets()
 
 void TstProgramFace::panel_opens_at_the_pointer()
 {
-    const QPoint corner(window()->x() + window()->width() - 8, window()->y() + window()->height() - 8);
+    // Near the bottom-right corner of the desk: the window, until then the row's band, takes the
+    // whole desk while the panel is open.
+    QQuickItem *desk = item("widgetsLoader");
+    QVERIFY(desk);
+    const QRect area(window()->screen()->geometry().topLeft(), desk->size().toSize());
+    const QPoint corner(area.right() - 7, area.bottom() - 7);
     Q_EMIT m_central->togglePanel(corner);
     QQuickItem *panel = nullptr;
     QTRY_VERIFY((panel = item("trayPanel")) && panel->isVisible());
+    QTRY_COMPARE(window()->geometry(), area);
     settle();
     // The panel lies in the window's shape (a menu clears it) and near the pointer.
     QCOMPARE(x_bounding_shape(window()->winId()), QRegion(0, 0, window()->width(), window()->height()));
@@ -267,12 +273,17 @@ void TstProgramFace::themes_render()
     QVERIFY(loader);
     loader->setProperty("editMode", mode == QLatin1String("edit"));
     shoot(QStringLiteral("%1").arg(QLatin1String(QTest::currentDataTag())));
-    // At any scale every widget stays on the screen (the row wraps).
-    const QRectF screen(0, 0, window()->width(), window()->height());
+    // At any scale every widget stays on the desk (the row wraps), and the window covers it.
+    QQuickItem *desk = item("widgetsLoader");
+    const QRectF screen(0, 0, desk->width(), desk->height());
     const QList<QRectF> parts = shown_parts(item("widgetsFlow"));
     QVERIFY(!parts.isEmpty());
-    for (const QRectF &part : parts)
-        QVERIFY2(screen.contains(part), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(part.x()).arg(part.y()).arg(part.width()).arg(part.height())));
+    for (const QRectF &part : parts) {
+        const QRectF placed = desk->mapRectFromScene(part);
+        QVERIFY2(screen.contains(placed),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(placed.x()).arg(placed.y()).arg(placed.width()).arg(placed.height())));
+        QTRY_VERIFY(QRectF(window()->geometry()).contains(part.translated(window()->position())));
+    }
     loader->setProperty("editMode", false);
     set("preferences.mini_mode", false);
     set("preferences.scale_factor", 1.0);

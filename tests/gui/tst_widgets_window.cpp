@@ -109,6 +109,7 @@ private Q_SLOTS:
         QVERIFY(m_themes->interceptor);
         QSignalSpy ready(m_window.get(), &WidgetsWindow::qmlReady);
         QSignalSpy failed(m_window.get(), &WidgetsWindow::themeLoadFailed);
+        QSignalSpy drawn(m_window.get(), &WidgetsWindow::firstFrameShown);
         m_window->run();
         // The ready handler is queued behind the load.
         QCOMPARE(ready.count(), 0);
@@ -121,6 +122,11 @@ private Q_SLOTS:
         QVERIFY(capture.contains(QStringLiteral("Setting theme interceptor path: ") + theme_folder(QStringLiteral("neon"))));
         QVERIFY(capture.contains(QStringLiteral("Floating widget container connected for mask updates")));
         QTRY_VERIFY(!m_window->interactive_region().isEmpty());
+        // The first frame is announced once, later frames are not.
+        QTRY_COMPARE(drawn.count(), 1);
+        m_window->root_window()->update();
+        QTest::qWait(100);
+        QCOMPARE(drawn.count(), 1);
 
         // A repeated notice for the main file changes nothing; one for another file is ignored.
         QQuickWindow *root = m_window->root_window();

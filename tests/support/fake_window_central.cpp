@@ -15,6 +15,9 @@ FakeWindowCentral::FakeWindowCentral(QObject *parent)
     , m_utils_backend(new velisto::UtilsBackend(nullptr, nullptr, nullptr, this))
 {
     connect(m_translator, &AppTranslator::languageChanged, this, &WindowCentral::retranslate);
+    // Windows that ask the market (first run, Plugin Quarro) reach a loopback port where nothing
+    // listens, never the real service; tests that want a market set their own.
+    m_configs->set_json(QStringLiteral("network.quarro_url"), velisto::json::Json("http://127.0.0.1:1"));
 }
 
 FakeWindowCentral::~FakeWindowCentral() = default;

@@ -4,7 +4,9 @@
 
 #include <QColor>
 #include <QCoreApplication>
+#include <QDir>
 #include <QImage>
+#include <QQuickWindow>
 #include <QSet>
 #include <QProcess>
 #include <QQuickItem>
@@ -39,13 +41,9 @@ QString window_look_problem(const QImage &image, bool dark, int minimum_colours)
 {
     if (image.isNull())
         return QStringLiteral("no image");
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); y += 2) {
-        for (int x = 0; x < image.width(); x += 2)
-            colours.insert(image.pixel(x, y));
-    }
-    if (colours.size() < minimum_colours)
-        return QStringLiteral("only %1 colours").arg(colours.size());
+    const int colours = distinct_colours(image);
+    if (colours < minimum_colours)
+        return QStringLiteral("only %1 colours").arg(colours);
     const int lightness = QColor(image.pixel(2, image.height() - 3)).lightness();
     if (dark ? lightness >= 80 : lightness <= 200)
         return QStringLiteral("corner lightness %1 in %2 mode").arg(lightness).arg(dark ? "dark" : "light");
@@ -108,4 +106,27 @@ void add_theme_mode_rows(const QStringList &modes)
                 QTest::addRow("%s-%s-%s", names[theme], qPrintable(mode), dark ? "dark" : "light") << theme << mode << dark;
         }
     }
+}
+
+QImage save_window_screenshot(QQuickWindow *window, const QString &folder, const QString &name)
+{
+    QTest::qWait(350);
+    QImage image = window->grabWindow();
+    if (!image.isNull()) {
+        const QString suffix = window_scale_factor() > 1.0 ? QStringLiteral("-200") : QString();
+        const QString file = QDir(folder).filePath(name + suffix + QStringLiteral(".png"));
+        if (image.save(file))
+            qInfo("screenshot: %s", qPrintable(file));
+    }
+    return image;
+}
+
+int distinct_colours(const QImage &image)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 2) {
+        for (int x = 0; x < image.width(); x += 2)
+            colours.insert(image.pixel(x, y));
+    }
+    return static_cast<int>(colours.size());
 }

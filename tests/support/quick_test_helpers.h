@@ -7,6 +7,7 @@
 
 class QImage;
 class QQuickItem;
+class QQuickWindow;
 
 // Helpers of the window tests.
 
@@ -28,6 +29,12 @@ void remove_qml_warning_collector();
 [[nodiscard]] double window_scale_factor();
 // Sets QT_SCALE_FACTOR from VELISTO_WINDOW_SCALE; call before the application object exists.
 void apply_window_scale();
+
+// After bindings, images and the scene graph have settled: the window's pixels, also saved as
+// `<folder>/<name>.png` (`<name>-200.png` in a run at 200 %).
+[[nodiscard]] QImage save_window_screenshot(QQuickWindow *window, const QString &folder, const QString &name);
+// Distinct colours of every second pixel of every second row: few means blank or unstyled.
+[[nodiscard]] int distinct_colours(const QImage &image);
 
 // The rows of a screenshot table: each of the four built-in themes (columns "theme", index into
 // default, vl1, win10, material) in each of `modes` ("mode"), light and dark ("dark").

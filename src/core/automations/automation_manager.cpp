@@ -107,7 +107,7 @@ void AutomationManager::init_builtin_tasks()
         m_window_probe = std::make_unique<platform::SystemWindowProbe>();
     add_task(new AutoHideTask(*central->configs(), *central->runtime(), *m_window_probe, central, this));
     add_task(new UpdateCheckTask(
-        *central->configs(), *central->updater_bridge(), [central] { return central->tray_icon(); }, central, this));
+        *central->configs(), *central->updater_bridge(), [central] { return central->tray_for_notice(); }, central, this));
     if (!m_quarro_updates)
         m_quarro_updates = std::make_unique<PluginManagerQuarroUpdates>(*central->plugin_manager());
     add_task(new QuarroUpdateCheckTask(*central->configs(), *m_quarro_updates, central, this));

@@ -39,6 +39,7 @@
 #include <QDir>
 #include <QPointer>
 #include <QProcess>
+#include <QTimer>
 #include <QQmlContext>
 #include <QQmlEngine>
 
@@ -51,6 +52,8 @@ namespace {
 
 const QString WAIT_FOR_PID = QStringLiteral("--wait-for-pid");
 const QString UPDATE_DONE = QStringLiteral("--update-done");
+// The latest moment after the init step "tray icon" that the tray icon appears.
+constexpr int TRAY_ICON_DELAY_MS = 1000;
 
 // A packaged macOS program runs from <name>.app/Contents/MacOS.
 bool running_from_macos_bundle()
@@ -165,7 +168,7 @@ void AppCentral::construct()
     UpdaterEnvironment updates;
     updates.work_folder = m_options.update_work_folder;
     updates.handover = m_options.update_handover;
-    updates.tray = [this] { return m_tray_icon.get(); };
+    updates.tray = [this] { return tray_for_notice(); };
     updates.before_exit = [this] { save_before_update_exit(); };
     m_updater_bridge = std::make_unique<UpdaterBridge>(*m_configs, std::move(updates));
     m_plugin_api = std::make_unique<PluginAPI>(*this);
@@ -181,7 +184,7 @@ void AppCentral::construct()
     connect(this, &AppCentral::retranslate, m_utils_backend.get(), &UtilsBackend::retranslate);
     // Plugins are found, loaded and retranslated by the manager; their QML sees what windows see.
     m_plugin_manager = std::make_unique<PluginManager>(*m_plugin_api, *this);
-    setup_qml_context(&m_plugin_manager->loader().engine());
+    m_plugin_manager->loader().set_engine_setup([this](QQmlEngine &engine) { setup_qml_context(&engine); });
 
     // 7. Interface components. The restore prompt waits for the widgets' QML. A second process
     // prepares its single-instance dialog now.
@@ -210,7 +213,7 @@ void AppCentral::build_steps()
         {QStringLiteral("class swaps"), [this] { load_class_swaps(); }},
         {QStringLiteral("runtime"), [this] { start_runtime(); }},
         {QStringLiteral("themes and plugins"), [this] { load_themes_and_plugins(); }},
-        {QStringLiteral("tray icon"), [this] { create_tray_icon(); }},
+        {QStringLiteral("tray icon"), [this] { schedule_tray_icon(); }},
         {QStringLiteral("automations"), [this] { m_automation_manager->init_builtin_tasks(); }},
         {QStringLiteral("widgets window"), [this] { m_widgets_window->run(); }},
         {QStringLiteral("update completion"), [this] { finish_update(); }},
@@ -369,6 +372,7 @@ void AppCentral::report_unsaved_configuration()
     // The tray carries system notifications; it comes early here, as the defaults lead to the
     // first-run window, whose start-up would not create it.
     create_tray_icon();
+    route_system_notices_to_tray();
     notification::NotificationData notice;
     notice.provider_id = QStringLiteral("velisto.configs");
     notice.level = notification::SYSTEM;
@@ -399,14 +403,34 @@ void AppCentral::save_before_update_exit()
 
 void AppCentral::create_tray_icon()
 {
-    if (m_tray_icon)
+    if (m_tray_icon || m_cleanup_started)
         return;
     m_tray_icon = std::make_unique<TrayIcon>();
     connect(m_tray_icon.get(), &TrayIcon::togglePanel, this, &AppCentral::togglePanel);
-    m_notification->set_system_notifier([tray = QPointer<TrayIcon>(m_tray_icon.get())](const QString &title,
-                                                                                         const QString &message) {
-        if (tray)
-            tray->push_notification(title, message);
+}
+
+TrayIcon *AppCentral::tray_for_notice()
+{
+    create_tray_icon();
+    return m_tray_icon.get();
+}
+
+void AppCentral::schedule_tray_icon()
+{
+    // Registering with the system tray (over D-Bus on Linux) takes longer than drawing the
+    // widgets: the icon comes once the widgets window has drawn its first frame, or after
+    // TRAY_ICON_DELAY_MS when it draws none (a failed load), and at once for a system notice.
+    route_system_notices_to_tray();
+    connect(m_widgets_window.get(), &WidgetsWindow::firstFrameShown, this, &AppCentral::create_tray_icon);
+    QTimer::singleShot(TRAY_ICON_DELAY_MS, this, &AppCentral::create_tray_icon);
+}
+
+void AppCentral::route_system_notices_to_tray()
+{
+    m_notification->set_system_notifier([this](const QString &title, const QString &message) {
+        create_tray_icon();
+        if (m_tray_icon)
+            m_tray_icon->push_notification(title, message);
     });
 }
 

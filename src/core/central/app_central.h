@@ -158,6 +158,9 @@ public:
     [[nodiscard]] AppTranslator *app_translator() const { return m_app_translator.get(); }
     // Null before init has created it and after the shutdown has removed it.
     [[nodiscard]] TrayIcon *tray_icon() const { return m_tray_icon.get(); }
+    // The tray icon for a notice: created now when start-up has not shown it yet; null once the
+    // shutdown has begun.
+    [[nodiscard]] TrayIcon *tray_for_notice();
     [[nodiscard]] ScheduleEditor *schedule_editor() const { return m_schedule_editor.get(); }
     [[nodiscard]] ClassSwapManager *class_swap_manager() const { return m_class_swap_manager.get(); }
     [[nodiscard]] UnionUpdateTimer *union_update_timer() const { return m_union_update_timer.get(); }
@@ -230,6 +233,8 @@ private:
     void start_runtime();
     void load_themes_and_plugins();
     void create_tray_icon();
+    void schedule_tray_icon();
+    void route_system_notices_to_tray();
     void remove_tray_icon();
     void report_unsaved_configuration();
     void finish_update();

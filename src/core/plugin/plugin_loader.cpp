@@ -47,8 +47,25 @@ PluginLoader::PluginLoader(PluginAPI &api, const QString &external_dir)
     , m_builtin_dir(paths::under(paths::BUILTIN_PLUGINS_PATH))
 {
     register_sdk_qml_types();
-    // As in the program's window engines: plugin QML may use the program's own modules.
-    m_engine.addImportPath(paths::under(paths::QML_PATH));
+}
+
+QQmlEngine &PluginLoader::engine()
+{
+    if (!m_engine) {
+        m_engine = std::make_unique<QQmlEngine>();
+        // As in the program's window engines: plugin QML may use the program's own modules.
+        m_engine->addImportPath(paths::under(paths::QML_PATH));
+        if (m_engine_setup)
+            m_engine_setup(*m_engine);
+    }
+    return *m_engine;
+}
+
+void PluginLoader::set_engine_setup(std::function<void(QQmlEngine &)> setup)
+{
+    m_engine_setup = std::move(setup);
+    if (m_engine && m_engine_setup)
+        m_engine_setup(*m_engine);
 }
 
 PluginLoader::~PluginLoader()
@@ -230,8 +247,8 @@ VL2Plugin *PluginLoader::run_entry(const QString &pid, const QString &entry_file
 
     // Registered before it runs, so a failure anywhere below has one thing to discard.
     Module &module = m_modules[name];
-    module.component = new QQmlComponent(&m_engine);
-    module.context = new QQmlContext(m_engine.rootContext());
+    module.component = new QQmlComponent(&engine());
+    module.context = new QQmlContext(engine().rootContext());
     module.component->loadUrl(QUrl::fromLocalFile(entry_file), QQmlComponent::PreferSynchronous);
     if (!module.component->isReady()) {
         const QString error = module.component->errorString().trimmed();
@@ -287,7 +304,7 @@ void PluginLoader::discard_module(const QString &name)
 
 void PluginLoader::plugin_import_context(const QString &plugin_dir, const std::function<void()> &work)
 {
-    const QStringList remembered = m_engine.importPathList();
+    const QStringList remembered = engine().importPathList();
     QStringList scoped = remembered;
     QStringList leading{import_path_of(plugin_dir)};
     const QString libs = QDir(plugin_dir).filePath(QStringLiteral("libs"));
@@ -295,19 +312,19 @@ void PluginLoader::plugin_import_context(const QString &plugin_dir, const std::f
         leading.prepend(import_path_of(libs));
     for (const QString &path : std::as_const(leading))
         scoped.removeAll(path);
-    m_engine.setImportPathList(leading + scoped);
+    m_engine->setImportPathList(leading + scoped);
     try {
         work();
     } catch (...) {
-        m_engine.setImportPathList(remembered);
+        m_engine->setImportPathList(remembered);
         throw;
     }
-    m_engine.setImportPathList(remembered);
+    m_engine->setImportPathList(remembered);
 }
 
 void PluginLoader::keep_paths(const QString &plugin_dir)
 {
-    QStringList paths = m_engine.importPathList();
+    QStringList paths = engine().importPathList();
     const QStringList candidates{QDir(plugin_dir).filePath(QStringLiteral("libs")), plugin_dir};
     bool changed = false;
     for (const QString &candidate : candidates) {
@@ -321,7 +338,7 @@ void PluginLoader::keep_paths(const QString &plugin_dir)
         log::debug(QStringLiteral("Persisted plugin path: %1").arg(path));
     }
     if (changed)
-        m_engine.setImportPathList(paths);
+        m_engine->setImportPathList(paths);
 }
 
 } // namespace velisto

@@ -9,6 +9,7 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <memory>
 
 class QQmlComponent;
 class QQmlContext;
@@ -52,7 +53,13 @@ public:
     // Releases a module's component and context (nothing when there is none).
     void discard_module(const QString &name);
 
-    [[nodiscard]] QQmlEngine &engine() { return m_engine; }
+    // The plugin engine, built on first use (a start without external plugins needs none): with
+    // the program's QML folder on its import path, then handed to the setup of set_engine_setup.
+    [[nodiscard]] QQmlEngine &engine();
+    [[nodiscard]] bool has_engine() const { return m_engine != nullptr; }
+    // What every plugin engine gets once it exists (the windows' context objects); runs at once
+    // when the engine exists already.
+    void set_engine_setup(std::function<void(QQmlEngine &)> setup);
     [[nodiscard]] const QString &external_dir() const { return m_external_dir; }
     [[nodiscard]] const QString &builtin_dir() const { return m_builtin_dir; }
 
@@ -73,7 +80,8 @@ private:
     PluginAPI &m_api;
     QString m_external_dir;
     QString m_builtin_dir;
-    QQmlEngine m_engine;
+    std::function<void(QQmlEngine &)> m_engine_setup;
+    std::unique_ptr<QQmlEngine> m_engine;
     QMap<QString, Module> m_modules;
 };
 

@@ -19,7 +19,7 @@ QString MarkdownRenderBridge::render(const QString &markdown) const
         [&] {
             const QString source = markdown::mark_alerts(markdown::resolve_placeholders(markdown));
             return QStringLiteral("<div>") + markdown::rewrite_for_rich_text(markdown::render_html(source))
-                   + QStringLiteral("</div>");
+                + QStringLiteral("</div>");
         },
         QStringLiteral("<div></div>"));
 }

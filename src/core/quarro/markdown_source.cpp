@@ -22,8 +22,8 @@ bool starts_quoted(const QString &line)
 QString resolve_placeholders(const QString &markdown)
 {
     QString text = markdown;
-    for (const char *empty : {"${__web_page_repo__}", "${__web_page_stars_badge__}", "${__web_page_downloads_badge__}",
-                              "${__web_page_license_badge__}"})
+    for (const char *empty : { "${__web_page_repo__}", "${__web_page_stars_badge__}", "${__web_page_downloads_badge__}",
+             "${__web_page_license_badge__}" })
         text.remove(QLatin1String(empty));
     static const QRegularExpression link(QStringLiteral(R"re(\$\{__web_page_link:(https?://[^}]*?)__\})re"));
     static const QRegularExpression badge(QStringLiteral(R"re(\$\{__web_page_badge:https?://[^}]*?__\})re"));
@@ -34,8 +34,9 @@ QString resolve_placeholders(const QString &markdown)
 
 QString mark_alerts(const QString &markdown)
 {
-    static const QRegularExpression opener(QStringLiteral(R"re(^>[ \t]*\[!(NOTE|TIP|IMPORTANT|WARNING|CAUTION)\][ \t]*$)re"),
-                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression opener(
+        QStringLiteral(R"re(^>[ \t]*\[!(NOTE|TIP|IMPORTANT|WARNING|CAUTION)\][ \t]*$)re"),
+        QRegularExpression::CaseInsensitiveOption);
     QString text = markdown;
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));

@@ -28,21 +28,21 @@ QVariantList QuarroActivityStore::entries() const
 }
 
 void QuarroActivityStore::start(const QString &plugin_id, const QString &name, const QString &author,
-                                const QVariant &icon, const QString &version, const QString &kind)
+    const QVariant &icon, const QString &version, const QString &kind)
 {
-    m_entries.prepend(QVariantMap{
-        {QStringLiteral("id"), plugin_id},
-        {QStringLiteral("name"), name.isEmpty() ? plugin_id : name},
-        {QStringLiteral("author"), author},
-        {QStringLiteral("icon"), icon},
-        {QStringLiteral("version"), version},
-        {QStringLiteral("kind"), kind},
-        {ACTIVITY_STATUS, ACTIVITY_DOWNLOADING},
-        {QStringLiteral("progress"), 0.0},
-        {QStringLiteral("downloaded_bytes"), qint64(0)},
-        {QStringLiteral("total_bytes"), qint64(0)},
-        {QStringLiteral("speed"), 0.0},
-        {QStringLiteral("error"), QString()},
+    m_entries.prepend(QVariantMap {
+        { QStringLiteral("id"), plugin_id },
+        { QStringLiteral("name"), name.isEmpty() ? plugin_id : name },
+        { QStringLiteral("author"), author },
+        { QStringLiteral("icon"), icon },
+        { QStringLiteral("version"), version },
+        { QStringLiteral("kind"), kind },
+        { ACTIVITY_STATUS, ACTIVITY_DOWNLOADING },
+        { QStringLiteral("progress"), 0.0 },
+        { QStringLiteral("downloaded_bytes"), qint64(0) },
+        { QStringLiteral("total_bytes"), qint64(0) },
+        { QStringLiteral("speed"), 0.0 },
+        { QStringLiteral("error"), QString() },
     });
     while (m_entries.size() > m_limit)
         m_entries.removeLast();
@@ -70,8 +70,8 @@ template <typename Change> void QuarroActivityStore::change_active(const QString
     Q_EMIT changed();
 }
 
-void QuarroActivityStore::update_metadata(const QString &plugin_id, const QString &name, const QString &author,
-                                          const QVariant &icon, const QString &version)
+void QuarroActivityStore::update_metadata(
+    const QString &plugin_id, const QString &name, const QString &author, const QVariant &icon, const QString &version)
 {
     change_active(plugin_id, [&](QVariantMap &entry) {
         if (!name.isEmpty())
@@ -83,8 +83,8 @@ void QuarroActivityStore::update_metadata(const QString &plugin_id, const QStrin
     });
 }
 
-void QuarroActivityStore::set_progress(const QString &plugin_id, double progress, qint64 downloaded_bytes,
-                                       qint64 total_bytes, double speed)
+void QuarroActivityStore::set_progress(
+    const QString &plugin_id, double progress, qint64 downloaded_bytes, qint64 total_bytes, double speed)
 {
     change_active(plugin_id, [&](QVariantMap &entry) {
         entry.insert(QStringLiteral("progress"), progress);

@@ -26,12 +26,12 @@ public:
     [[nodiscard]] int limit() const { return m_limit; }
 
     void start(const QString &plugin_id, const QString &name, const QString &author, const QVariant &icon,
-               const QString &version, const QString &kind);
+        const QString &version, const QString &kind);
     // Name and version only when given; author and icon always (a record without them clears them).
     void update_metadata(const QString &plugin_id, const QString &name, const QString &author, const QVariant &icon,
-                         const QString &version);
+        const QString &version);
     void set_progress(const QString &plugin_id, double progress, qint64 downloaded_bytes = 0, qint64 total_bytes = 0,
-                      double speed = 0);
+        double speed = 0);
     void set_paused(const QString &plugin_id);
     void set_downloading(const QString &plugin_id);
     void complete(const QString &plugin_id, const QString &version);

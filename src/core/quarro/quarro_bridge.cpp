@@ -1,7 +1,7 @@
 #include "core/quarro/quarro_bridge.h"
 
-#include "core/config/config_defaults.h"
 #include "core/config/config_manager.h"
+#include "core/quarro/market_base_url.h"
 #include "core/utils/json_value.h"
 #include "core/utils/json_variant.h"
 #include "core/utils/logger.h"
@@ -57,12 +57,7 @@ QuarroBridge::~QuarroBridge()
 
 void QuarroBridge::read_base_url()
 {
-    QString url = m_configs.get<QString>(QStringLiteral("network.quarro_url")).trimmed();
-    if (url.isEmpty())
-        url = QString::fromUtf8(config::DEFAULT_MARKET_URL);
-    while (url.endsWith(QLatin1Char('/')))
-        url.chop(1);
-    m_base_url = url;
+    m_base_url = market_window_base_url(&m_configs);
 }
 
 void QuarroBridge::set_status(const QString &status)

@@ -43,9 +43,9 @@ void QuarroNotificationPublisher::register_provider()
 {
     if (!m_notifications)
         return;
-    m_provider = std::make_unique<NotificationProvider>(
-        QString::fromLatin1(PROVIDER_ID), QCoreApplication::translate("NotificationProviders", "Plugin Quarro"),
-        provider_icon(), true, m_notifications.data());
+    m_provider = std::make_unique<NotificationProvider>(QString::fromLatin1(PROVIDER_ID),
+        QCoreApplication::translate("NotificationProviders", "Plugin Quarro"), provider_icon(), true,
+        m_notifications.data());
 }
 
 void QuarroNotificationPublisher::store_default_settings()
@@ -59,7 +59,7 @@ void QuarroNotificationPublisher::store_default_settings()
     m_configs->edit(PUBLISHER_PROVIDERS_KEY, [&](json::Json &providers) {
         if (!providers.is_object())
             providers = json::Json::object();
-        providers[id] = notification::NotificationProviderConfig{true, true, false}.to_json();
+        providers[id] = notification::NotificationProviderConfig { true, true, false }.to_json();
     });
 }
 
@@ -89,22 +89,25 @@ void QuarroNotificationPublisher::publish(int level, const QString &title, const
 
 void QuarroNotificationPublisher::transfer_succeeded(const QString &name, const QString &version, const QString &kind)
 {
-    const QString action = kind == QLatin1String("update") ? QCoreApplication::translate("PluginQuarro", "Updated") : QCoreApplication::translate("PluginQuarro", "Installed");
+    const QString action = kind == QLatin1String("update") ? QCoreApplication::translate("PluginQuarro", "Updated")
+                                                           : QCoreApplication::translate("PluginQuarro", "Installed");
     publish(notification::INFO, QCoreApplication::translate("PluginQuarro", "Plugin Quarro"),
-            QCoreApplication::translate("PluginQuarro", "%1 %2 (v%3).").arg(action, name, version));
+        QCoreApplication::translate("PluginQuarro", "%1 %2 (v%3).").arg(action, name, version));
 }
 
 void QuarroNotificationPublisher::transfer_failed(const QString &name, const QString &error, const QString &kind)
 {
-    const QString action = kind == QLatin1String("update") ? QCoreApplication::translate("PluginQuarro", "update") : QCoreApplication::translate("PluginQuarro", "installation");
+    const QString action = kind == QLatin1String("update")
+        ? QCoreApplication::translate("PluginQuarro", "update")
+        : QCoreApplication::translate("PluginQuarro", "installation");
     publish(notification::WARNING, QCoreApplication::translate("PluginQuarro", "Plugin Quarro %1 failed").arg(action),
-            QCoreApplication::translate("PluginQuarro", "%1: %2").arg(name, error));
+        QCoreApplication::translate("PluginQuarro", "%1: %2").arg(name, error));
 }
 
 void QuarroNotificationPublisher::updates_available(int count)
 {
     publish(notification::ANNOUNCEMENT, QCoreApplication::translate("PluginQuarro", "Plugin updates available"),
-            QCoreApplication::translate("PluginQuarro", "%1 plugin update(s) are ready in Plugin Quarro.").arg(count));
+        QCoreApplication::translate("PluginQuarro", "%1 plugin update(s) are ready in Plugin Quarro.").arg(count));
 }
 
 } // namespace velisto

@@ -11,8 +11,8 @@ namespace velisto::markdown {
 namespace {
 
 constexpr auto SPANNING = QRegularExpression::DotMatchesEverythingOption;
-constexpr auto SPANNING_ANY_CASE = QRegularExpression::DotMatchesEverythingOption
-                                   | QRegularExpression::CaseInsensitiveOption;
+constexpr auto SPANNING_ANY_CASE
+    = QRegularExpression::DotMatchesEverythingOption | QRegularExpression::CaseInsensitiveOption;
 
 const QString CODE_FONT = QStringLiteral("font-family:Consolas, Cascadia Mono, monospace; font-size:13px;");
 
@@ -41,14 +41,14 @@ struct HeadingStyle
     int margin_bottom;
 };
 
-constexpr std::array<HeadingStyle, 6> HEADING_STYLES{{
-    {30, 800, 26, 14},
-    {24, 750, 24, 12},
-    {20, 700, 20, 10},
-    {17, 700, 18, 8},
-    {15, 700, 16, 8},
-    {14, 700, 14, 6},
-}};
+constexpr std::array<HeadingStyle, 6> HEADING_STYLES { {
+    { 30, 800, 26, 14 },
+    { 24, 750, 24, 12 },
+    { 20, 700, 20, 10 },
+    { 17, 700, 18, 8 },
+    { 15, 700, 16, 8 },
+    { 14, 700, 14, 6 },
+} };
 
 QString alert_colour(const QString &kind)
 {
@@ -68,8 +68,8 @@ QString alert_colour(const QString &kind)
 // them dropped), or the whole content when it has none.
 QStringList quote_blocks(const QString &content)
 {
-    static const QRegularExpression block(QStringLiteral(R"re(<(p|ul|ol|pre|table)\b[^>]*>.*?</\1\s*>)re"),
-                                          SPANNING_ANY_CASE);
+    static const QRegularExpression block(
+        QStringLiteral(R"re(<(p|ul|ol|pre|table)\b[^>]*>.*?</\1\s*>)re"), SPANNING_ANY_CASE);
     QStringList blocks;
     QRegularExpressionMatchIterator it = block.globalMatch(content);
     while (it.hasNext())
@@ -106,9 +106,9 @@ QString block_quote(const QString &inner)
     const QString kind = alert.captured(1);
     const QString title = kind.left(1).toUpper() + kind.mid(1).toLower();
     const QString colour = alert_colour(kind);
-    QStringList blocks{QStringLiteral("<p style='font-size:14px; font-weight:700; line-height:1.5; color:%1; "
-                                      "margin:0 0 6px 0;'>%2</p>")
-                           .arg(colour, title)};
+    QStringList blocks { QStringLiteral("<p style='font-size:14px; font-weight:700; line-height:1.5; color:%1; "
+                                        "margin:0 0 6px 0;'>%2</p>")
+                             .arg(colour, title) };
     const QString rest = content.mid(alert.capturedEnd()).trimmed();
     if (!rest.isEmpty())
         blocks += quote_blocks(rest);
@@ -133,8 +133,8 @@ QString style_length(const QString &style, const QString &property)
 
 QString image(const QRegularExpressionMatch &match)
 {
-    static const QRegularExpression style(QStringLiteral(R"re(\s+style\s*=\s*(?:"([^"]*)"|'([^']*)'))re"),
-                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression style(
+        QStringLiteral(R"re(\s+style\s*=\s*(?:"([^"]*)"|'([^']*)'))re"), QRegularExpression::CaseInsensitiveOption);
     QString attributes = QStringLiteral(" ") + match.captured(2).trimmed();
     attributes = replace_each(attributes, style, [](const QRegularExpressionMatch &found) {
         const QString declarations = found.capturedStart(1) >= 0 ? found.captured(1) : found.captured(2);
@@ -172,26 +172,26 @@ QString rewrite_headings(const QString &html)
 
 QString rewrite_code_blocks(const QString &html)
 {
-    static const QRegularExpression block(QStringLiteral(R"re(<pre><code(?: class="language-([^"]*)")?>(.*?)</code></pre>)re"),
-                                          SPANNING);
+    static const QRegularExpression block(
+        QStringLiteral(R"re(<pre><code(?: class="language-([^"]*)")?>(.*?)</code></pre>)re"), SPANNING);
     return replace_each(html, block, [](const QRegularExpressionMatch &match) {
         const QString language = match.captured(1);
         const QString label = language.isEmpty()
-                                  ? QString()
-                                  : QStringLiteral("<span style='font-size:12px; color:#8a8a8a'>") + language
-                                        + QStringLiteral("</span><br>");
+            ? QString()
+            : QStringLiteral("<span style='font-size:12px; color:#8a8a8a'>") + language + QStringLiteral("</span><br>");
         return QStringLiteral("<pre style='%1 line-height:1.55; background-color:rgba(127,127,127,0.12); "
                               "padding:12px; border-radius:8px; margin-top:10px; margin-bottom:14px; "
                               "white-space:pre-wrap;'>")
                    .arg(CODE_FONT)
-               + label + QStringLiteral("<code>") + match.captured(2) + QStringLiteral("</code></pre>");
+            + label + QStringLiteral("<code>") + match.captured(2) + QStringLiteral("</code></pre>");
     });
 }
 
 QString rewrite_block_quotes(const QString &html)
 {
     static const QRegularExpression quote(QStringLiteral(R"re(<blockquote>(.*?)</blockquote>)re"), SPANNING);
-    return replace_each(html, quote, [](const QRegularExpressionMatch &match) { return block_quote(match.captured(1)); });
+    return replace_each(
+        html, quote, [](const QRegularExpressionMatch &match) { return block_quote(match.captured(1)); });
 }
 
 QString rewrite_inline_code(const QString &html)
@@ -200,7 +200,7 @@ QString rewrite_inline_code(const QString &html)
     return replace_each(html, code, [](const QRegularExpressionMatch &match) {
         return QStringLiteral("<code style='%1 background-color:rgba(127,127,127,0.14); padding:2px 4px;'>")
                    .arg(CODE_FONT)
-               + match.captured(1) + QStringLiteral("</code>");
+            + match.captured(1) + QStringLiteral("</code>");
     });
 }
 
@@ -211,7 +211,7 @@ QString rewrite_aligned_blocks(const QString &html)
         QStringLiteral(R"re((?<![-\w])align\s*=\s*["']?(left|center|right)(?![-\w]))re"),
         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression text_align(QStringLiteral(R"re(text-align\s*:\s*(left|center|right)(?![-\w]))re"),
-                                               QRegularExpression::CaseInsensitiveOption);
+        QRegularExpression::CaseInsensitiveOption);
     return replace_each(html, division, [](const QRegularExpressionMatch &match) {
         const QString attributes = match.captured(1);
         QRegularExpressionMatch alignment = align_attribute.match(attributes);
@@ -219,17 +219,17 @@ QString rewrite_aligned_blocks(const QString &html)
             alignment = text_align.match(attributes);
         if (!alignment.hasMatch())
             return match.captured(0);
-        return QStringLiteral("<p align='") + alignment.captured(1).toLower() + QStringLiteral("'>")
-               + match.captured(2) + QStringLiteral("</p>");
+        return QStringLiteral("<p align='") + alignment.captured(1).toLower() + QStringLiteral("'>") + match.captured(2)
+            + QStringLiteral("</p>");
     });
 }
 
 QString rewrite_images(const QString &html)
 {
-    static const QRegularExpression tag(QStringLiteral(R"re(<(img)\b([^>]*?)\s*(/?)>)re"),
-                                        QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression lone(QStringLiteral(R"re(<p>\s*(<img\b[^>]*>)\s*</p>)re"),
-                                         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression tag(
+        QStringLiteral(R"re(<(img)\b([^>]*?)\s*(/?)>)re"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression lone(
+        QStringLiteral(R"re(<p>\s*(<img\b[^>]*>)\s*</p>)re"), QRegularExpression::CaseInsensitiveOption);
     const QString sized = replace_each(html, tag, [](const QRegularExpressionMatch &match) { return image(match); });
     return replace_each(sized, lone, [](const QRegularExpressionMatch &match) {
         return QStringLiteral("<p align='center'>") + match.captured(1) + QStringLiteral("</p>");
@@ -241,11 +241,11 @@ QString rewrite_typography(const QString &html)
     static const QRegularExpression paragraph(QStringLiteral(R"re(<p>(.*?)</p>)re"), SPANNING);
     QString out = replace_each(html, paragraph, [](const QRegularExpressionMatch &match) {
         return QStringLiteral("<p style='font-size:14px; line-height:1.5; margin-top:8px; margin-bottom:12px;'>")
-               + match.captured(1) + QStringLiteral("</p>");
+            + match.captured(1) + QStringLiteral("</p>");
     });
     // Opening tags only, so the items of a nested list are styled as well.
     out.replace(QLatin1String("<li>"),
-                QLatin1String("<li style='font-size:14px; line-height:1.5; margin-top:4px; margin-bottom:4px;'>"));
+        QLatin1String("<li style='font-size:14px; line-height:1.5; margin-top:4px; margin-bottom:4px;'>"));
     out.replace(QLatin1String("<ul>"), QLatin1String("<ul style='margin-top:8px; margin-bottom:14px;'>"));
     out.replace(QLatin1String("<ol>"), QLatin1String("<ol style='margin-top:8px; margin-bottom:14px;'>"));
     out.replace(QLatin1String("<a "), QLatin1String("<a style='text-decoration:none;' "));

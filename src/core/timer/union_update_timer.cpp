@@ -8,7 +8,7 @@ UnionUpdateTimer::UnionUpdateTimer(QObject *parent)
     : QObject(parent)
     , m_timer(this)
 {
-    m_timer.setInterval(POLL_INTERVAL_MS);
+    m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &UnionUpdateTimer::poll);
 }
@@ -16,7 +16,13 @@ UnionUpdateTimer::UnionUpdateTimer(QObject *parent)
 void UnionUpdateTimer::start()
 {
     m_last_second = current_second();
-    m_timer.start();
+    arm();
+}
+
+void UnionUpdateTimer::arm()
+{
+    const qint64 into_second = clock::now_msecs_since_epoch() % 1000;
+    m_timer.start(static_cast<int>(1000 - (into_second < 0 ? into_second + 1000 : into_second)) + LATE_MS);
 }
 
 void UnionUpdateTimer::stop()
@@ -26,7 +32,7 @@ void UnionUpdateTimer::stop()
 
 int UnionUpdateTimer::current_second()
 {
-    // The wall clock's second without a time-zone look-up twenty times a second: time-zone offsets
+    // The wall clock's second without a time-zone look-up at every look: time-zone offsets
     // are whole minutes, so the seconds since the epoch modulo 60 are the local time's seconds.
     return static_cast<int>(clock::now_msecs_since_epoch() / 1000 % 60);
 }
@@ -34,6 +40,7 @@ int UnionUpdateTimer::current_second()
 void UnionUpdateTimer::poll()
 {
     const int second = current_second();
+    arm();
     if (m_last_second == second)
         return;
     m_last_second = second;

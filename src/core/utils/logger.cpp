@@ -112,6 +112,11 @@ private:
     quint64 m_completed = 0;
 };
 
+// Records waiting for the writer thread. Every slot is built (a few hundred bytes each) when the
+// logger starts, so the queue stays short: a burst beyond it makes the callers wait (the overflow
+// policy blocks), it loses nothing.
+constexpr std::size_t QUEUED_RECORDS = 1024;
+
 // The sinks are never destroyed: records still queued when the process exits are written by the
 // writer thread while static objects are being torn down, and must find their sinks alive.
 FlushBarrier &barrier()
@@ -138,7 +143,7 @@ std::unique_ptr<spdlog::formatter> make_formatter()
 
 std::shared_ptr<spdlog::logger> make_logger()
 {
-    spdlog::init_thread_pool(8192, 1);
+    spdlog::init_thread_pool(QUEUED_RECORDS, 1);
     static const auto dist = std::shared_ptr<spdlog::sinks::dist_sink_mt>(&outputs(), [](auto *) {});
     auto logger = std::make_shared<spdlog::async_logger>("velisto", spdlog::sinks_init_list{dist},
                                                          spdlog::thread_pool(),

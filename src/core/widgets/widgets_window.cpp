@@ -141,6 +141,18 @@ void WidgetsWindow::run()
 
     const bool exists = QFileInfo::exists(m_main_qml);
     load(m_main_qml);
+    if (QQuickWindow *root = root_window()) {
+        // Emitted on the render thread with the threaded render loop: queued to this thread.
+        connect(
+            root, &QQuickWindow::frameSwapped, this,
+            [this] {
+                if (m_first_frame_shown || is_released())
+                    return;
+                m_first_frame_shown = true;
+                Q_EMIT firstFrameShown();
+            },
+            Qt::QueuedConnection);
+    }
     // A missing file creates nothing and the engine reports nothing: the load failed all the same.
     if (!exists) {
         QMetaObject::invokeMethod(

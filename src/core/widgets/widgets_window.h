@@ -69,6 +69,8 @@ Q_SIGNALS:
     void qmlReady();
     // The main QML failed to load or has no widgets loader; the theme then in force.
     void themeLoadFailed(const QString &theme_id);
+    // The window has drawn its first frame; once.
+    void firstFrameShown();
 
 private:
     void on_object_created(QObject *object, const QUrl &url);
@@ -96,6 +98,7 @@ private:
     bool m_mask_update_pending = false;
     bool m_qml_ready = false;
     bool m_running = false;
+    bool m_first_frame_shown = false;
     int m_mask_updates = 0;
     QTimer m_hover_timer;
     CursorSource m_cursor;

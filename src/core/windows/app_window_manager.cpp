@@ -4,6 +4,7 @@
 #include "core/utils/logger.h"
 #include "core/windows/debugger_window.h"
 #include "core/windows/managed_window.h"
+#include "core/windows/plugin_quarro.h"
 #include "core/windows/settings.h"
 #include "core/windows/theme_load_error_dialog.h"
 #include "core/windows/tutorial.h"
@@ -78,7 +79,7 @@ void AppWindowManager::install_default_factories()
         return [this, central, qml_file]() -> TessUIWindow * { return new ManagedWindow(central, qml_file, this); };
     };
     m_factories.insert(EDITOR, plain(QStringLiteral("Windows/Editor.qml")));
-    m_factories.insert(PLUGIN_QUARRO, plain(QStringLiteral("Windows/PluginQuarro.qml")));
+    m_factories.insert(PLUGIN_QUARRO, [this, central] { return new PluginQuarro(central, this); });
     m_factories.insert(WHATSNEW, [this, central]() -> TessUIWindow * {
         return new ManagedWindow(central, QStringLiteral("Windows/WhatsNew.qml"), this,
                                  {{QStringLiteral("UtilsBackend"), central ? central->utils_backend() : nullptr}});

@@ -2,6 +2,7 @@
 
 #include "core/config/config_manager.h"
 #include "core/directories/paths.h"
+#include "core/quarro/tutorial_recommendations_bridge.h"
 #include "core/schedule/schedule_data.h"
 #include "core/schedule/schedule_manager.h"
 #include "core/schedule/schedule_parser.h"
@@ -25,7 +26,24 @@ Tutorial::Tutorial(WindowCentral *central, QObject *parent)
 {
     setTheme(TessUI::Theme::Auto);
     engine()->rootContext()->setContextProperty(QStringLiteral("TutorialBackend"), this);
+    m_recommendations = new velisto::TutorialRecommendationsBridge(central ? central->configs() : nullptr, this);
+    engine()->rootContext()->setContextProperty(QStringLiteral("TutorialRecommendationsBridge"), m_recommendations);
     load(program_qml(QStringLiteral("Windows/Tutorial.qml")));
+}
+
+void Tutorial::release()
+{
+    if (is_released())
+        return;
+    // The window is released whatever the bridge does; a failure goes on to the manager's log.
+    try {
+        if (m_recommendations)
+            m_recommendations->shutdown();
+    } catch (...) {
+        ReleasableWindow::release();
+        throw;
+    }
+    ReleasableWindow::release();
 }
 
 QString Tutorial::schedule_file() const

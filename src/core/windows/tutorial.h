@@ -5,11 +5,16 @@
 #include <QString>
 #include <QVariantMap>
 
+namespace velisto {
+class TutorialRecommendationsBridge;
+}
+
 // The first-run window (Windows/Tutorial.qml). It follows the system's light or dark mode and
 // is in its own context as `TutorialBackend` (the type name Tutorial would hide a context
 // property of that name inside Tutorial.qml), for what the configuration alone cannot do: the start
 // date and week cycle live in the schedule file, and finishing must be on disk before the
-// program restarts into its normal start.
+// program restarts into its normal start. Its plugins step lists the market's certified plugins
+// through its own `TutorialRecommendationsBridge`, shut down before the window is released.
 class Tutorial : public ReleasableWindow
 {
     Q_OBJECT
@@ -33,6 +38,9 @@ public:
     // Records the tutorial as completed, saves the configuration and restarts the program.
     Q_INVOKABLE bool finish();
 
+    void release() override;
+    [[nodiscard]] velisto::TutorialRecommendationsBridge *recommendations() const { return m_recommendations; }
+
 Q_SIGNALS:
     void lastErrorChanged();
 
@@ -41,4 +49,5 @@ private:
     void set_last_error(const QString &text);
 
     QString m_last_error;
+    velisto::TutorialRecommendationsBridge *m_recommendations = nullptr; // a child of the window
 };

@@ -30,6 +30,11 @@ T.ProgressBar {
             radius: height / 2
             color: Theme.severityColor(control.severity)
 
+            // Back at the start once the length becomes known: the animation leaves x where it was.
+            Binding on x {
+                when: !control.indeterminate
+                value: 0
+            }
             SequentialAnimation on x {
                 running: control.indeterminate && control.visible
                 loops: Animation.Infinite

@@ -137,8 +137,9 @@ private Q_SLOTS:
         QTRY_VERIFY(refreshed.size() >= 1);
         QCOMPARE(runtime->currentStatus(), QStringLiteral("class"));
 
-        // The tray exists from init on and carries system notices; shutdown removes it.
-        QVERIFY(central.tray_icon());
+        // The tray comes after the widgets' first frame (a second after init at the latest) and
+        // carries system notices; shutdown removes it.
+        QTRY_VERIFY(central.tray_icon());
         QSignalSpy balloons(central.tray_icon(), &TrayIcon::balloonShown);
         central.notification_service()->setNotificationProviderSystemNotify(ScheduleRuntime::FREE_PROVIDER_ID, true);
         now = QDateTime(QDate(2026, 9, 7), QTime(9, 0));

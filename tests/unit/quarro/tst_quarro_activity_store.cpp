@@ -20,7 +20,7 @@ QVariantMap newest(const QuarroActivityStore &store)
 void start_install(QuarroActivityStore &store, const QString &id)
 {
     store.start(id, QStringLiteral("Clock"), QStringLiteral("Ann"), QStringLiteral("file:///icon.png"),
-                QStringLiteral("1.0.0"), QStringLiteral("install"));
+        QStringLiteral("1.0.0"), QStringLiteral("install"));
 }
 
 } // namespace
@@ -47,20 +47,21 @@ private Q_SLOTS:
         QCOMPARE(first.value(QStringLiteral("name")).toString(), QStringLiteral("notes")); // no name: the id
         QCOMPARE(first.value(QStringLiteral("kind")).toString(), QStringLiteral("update"));
         const QVariantMap second = entries.at(1).toMap();
-        QCOMPARE(second, (QVariantMap{
-                             {QStringLiteral("id"), QStringLiteral("clock")},
-                             {QStringLiteral("name"), QStringLiteral("Clock")},
-                             {QStringLiteral("author"), QStringLiteral("Ann")},
-                             {QStringLiteral("icon"), QStringLiteral("file:///icon.png")},
-                             {QStringLiteral("version"), QStringLiteral("1.0.0")},
-                             {QStringLiteral("kind"), QStringLiteral("install")},
-                             {QStringLiteral("status"), QStringLiteral("Downloading")},
-                             {QStringLiteral("progress"), 0.0},
-                             {QStringLiteral("downloaded_bytes"), qint64(0)},
-                             {QStringLiteral("total_bytes"), qint64(0)},
-                             {QStringLiteral("speed"), 0.0},
-                             {QStringLiteral("error"), QString()},
-                         }));
+        QCOMPARE(second,
+            (QVariantMap {
+                { QStringLiteral("id"), QStringLiteral("clock") },
+                { QStringLiteral("name"), QStringLiteral("Clock") },
+                { QStringLiteral("author"), QStringLiteral("Ann") },
+                { QStringLiteral("icon"), QStringLiteral("file:///icon.png") },
+                { QStringLiteral("version"), QStringLiteral("1.0.0") },
+                { QStringLiteral("kind"), QStringLiteral("install") },
+                { QStringLiteral("status"), QStringLiteral("Downloading") },
+                { QStringLiteral("progress"), 0.0 },
+                { QStringLiteral("downloaded_bytes"), qint64(0) },
+                { QStringLiteral("total_bytes"), qint64(0) },
+                { QStringLiteral("speed"), 0.0 },
+                { QStringLiteral("error"), QString() },
+            }));
     }
 
     void the_31st_transfer_pushes_the_oldest_out()
@@ -91,48 +92,62 @@ private Q_SLOTS:
         QTest::addColumn<StoreChange>("change");
         QTest::addColumn<QVariantMap>("expected"); // the keys that differ from a fresh entry
 
-        QTest::addRow("progress") << StoreChange([](QuarroActivityStore &s) {
-            s.set_progress(QStringLiteral("clock"), 40.5, 4050, 10000, 2048.0);
-        }) << QVariantMap{{QStringLiteral("progress"), 40.5}, {QStringLiteral("downloaded_bytes"), qint64(4050)},
-                          {QStringLiteral("total_bytes"), qint64(10000)}, {QStringLiteral("speed"), 2048.0}};
-        QTest::addRow("pause stops the speed") << StoreChange([](QuarroActivityStore &s) {
-            s.set_progress(QStringLiteral("clock"), 10, 10, 100, 500);
-            s.set_paused(QStringLiteral("clock"));
-        }) << QVariantMap{{QStringLiteral("status"), QStringLiteral("Paused")}, {QStringLiteral("progress"), 10.0},
-                          {QStringLiteral("downloaded_bytes"), qint64(10)}, {QStringLiteral("total_bytes"), qint64(100)},
-                          {QStringLiteral("speed"), 0.0}};
+        QTest::addRow("progress") << StoreChange(
+            [](QuarroActivityStore &s) { s.set_progress(QStringLiteral("clock"), 40.5, 4050, 10000, 2048.0); })
+                                  << QVariantMap { { QStringLiteral("progress"), 40.5 },
+                                         { QStringLiteral("downloaded_bytes"), qint64(4050) },
+                                         { QStringLiteral("total_bytes"), qint64(10000) },
+                                         { QStringLiteral("speed"), 2048.0 } };
+        QTest::addRow("pause stops the speed")
+            << StoreChange([](QuarroActivityStore &s) {
+                   s.set_progress(QStringLiteral("clock"), 10, 10, 100, 500);
+                   s.set_paused(QStringLiteral("clock"));
+               })
+            << QVariantMap { { QStringLiteral("status"), QStringLiteral("Paused") },
+                   { QStringLiteral("progress"), 10.0 }, { QStringLiteral("downloaded_bytes"), qint64(10) },
+                   { QStringLiteral("total_bytes"), qint64(100) }, { QStringLiteral("speed"), 0.0 } };
         QTest::addRow("resume after pause") << StoreChange([](QuarroActivityStore &s) {
             s.set_paused(QStringLiteral("clock"));
             s.set_downloading(QStringLiteral("clock"));
-        }) << QVariantMap{};
-        QTest::addRow("complete with a version") << StoreChange([](QuarroActivityStore &s) {
-            s.complete(QStringLiteral("clock"), QStringLiteral("2.0.0"));
-        }) << QVariantMap{{QStringLiteral("status"), QStringLiteral("Installed")}, {QStringLiteral("progress"), 100.0},
-                          {QStringLiteral("version"), QStringLiteral("2.0.0")}};
-        QTest::addRow("complete without a version keeps it") << StoreChange([](QuarroActivityStore &s) {
-            s.complete(QStringLiteral("clock"), QString());
-        }) << QVariantMap{{QStringLiteral("status"), QStringLiteral("Installed")}, {QStringLiteral("progress"), 100.0}};
-        QTest::addRow("fail while paused") << StoreChange([](QuarroActivityStore &s) {
-            s.set_paused(QStringLiteral("clock"));
-            s.fail(QStringLiteral("clock"), QStringLiteral("The plugin package is invalid."));
-        }) << QVariantMap{{QStringLiteral("status"), QStringLiteral("Error")},
-                          {QStringLiteral("error"), QStringLiteral("The plugin package is invalid.")}};
-        QTest::addRow("cancel drops the progress") << StoreChange([](QuarroActivityStore &s) {
-            s.set_progress(QStringLiteral("clock"), 60, 60, 100, 1);
-            s.cancel(QStringLiteral("clock"));
-        }) << QVariantMap{{QStringLiteral("status"), QStringLiteral("Cancelled")}, {QStringLiteral("progress"), 0.0},
-                          {QStringLiteral("downloaded_bytes"), qint64(60)}, {QStringLiteral("total_bytes"), qint64(100)},
-                          {QStringLiteral("speed"), 1.0}};
-        QTest::addRow("metadata with an empty name") << StoreChange([](QuarroActivityStore &s) {
-            s.update_metadata(QStringLiteral("clock"), QString(), QString(), QStringLiteral("https://x/icon.png"),
-                              QStringLiteral("1.2.0"));
-        }) << QVariantMap{{QStringLiteral("author"), QString()}, {QStringLiteral("icon"), QStringLiteral("https://x/icon.png")},
-                          {QStringLiteral("version"), QStringLiteral("1.2.0")}};
-        QTest::addRow("metadata with a name and no version") << StoreChange([](QuarroActivityStore &s) {
-            s.update_metadata(QStringLiteral("clock"), QStringLiteral("Big Clock"), QStringLiteral("Bo"), QVariant(),
-                              QString());
-        }) << QVariantMap{{QStringLiteral("name"), QStringLiteral("Big Clock")}, {QStringLiteral("author"), QStringLiteral("Bo")},
-                          {QStringLiteral("icon"), QVariant()}};
+        }) << QVariantMap {};
+        QTest::addRow("complete with a version")
+            << StoreChange([](QuarroActivityStore &s) { s.complete(QStringLiteral("clock"), QStringLiteral("2.0.0")); })
+            << QVariantMap { { QStringLiteral("status"), QStringLiteral("Installed") },
+                   { QStringLiteral("progress"), 100.0 }, { QStringLiteral("version"), QStringLiteral("2.0.0") } };
+        QTest::addRow("complete without a version keeps it")
+            << StoreChange([](QuarroActivityStore &s) { s.complete(QStringLiteral("clock"), QString()); })
+            << QVariantMap { { QStringLiteral("status"), QStringLiteral("Installed") },
+                   { QStringLiteral("progress"), 100.0 } };
+        QTest::addRow("fail while paused")
+            << StoreChange([](QuarroActivityStore &s) {
+                   s.set_paused(QStringLiteral("clock"));
+                   s.fail(QStringLiteral("clock"), QStringLiteral("The plugin package is invalid."));
+               })
+            << QVariantMap { { QStringLiteral("status"), QStringLiteral("Error") },
+                   { QStringLiteral("error"), QStringLiteral("The plugin package is invalid.") } };
+        QTest::addRow("cancel drops the progress")
+            << StoreChange([](QuarroActivityStore &s) {
+                   s.set_progress(QStringLiteral("clock"), 60, 60, 100, 1);
+                   s.cancel(QStringLiteral("clock"));
+               })
+            << QVariantMap { { QStringLiteral("status"), QStringLiteral("Cancelled") },
+                   { QStringLiteral("progress"), 0.0 }, { QStringLiteral("downloaded_bytes"), qint64(60) },
+                   { QStringLiteral("total_bytes"), qint64(100) }, { QStringLiteral("speed"), 1.0 } };
+        QTest::addRow("metadata with an empty name")
+            << StoreChange([](QuarroActivityStore &s) {
+                   s.update_metadata(QStringLiteral("clock"), QString(), QString(),
+                       QStringLiteral("https://x/icon.png"), QStringLiteral("1.2.0"));
+               })
+            << QVariantMap { { QStringLiteral("author"), QString() },
+                   { QStringLiteral("icon"), QStringLiteral("https://x/icon.png") },
+                   { QStringLiteral("version"), QStringLiteral("1.2.0") } };
+        QTest::addRow("metadata with a name and no version")
+            << StoreChange([](QuarroActivityStore &s) {
+                   s.update_metadata(QStringLiteral("clock"), QStringLiteral("Big Clock"), QStringLiteral("Bo"),
+                       QVariant(), QString());
+               })
+            << QVariantMap { { QStringLiteral("name"), QStringLiteral("Big Clock") },
+                   { QStringLiteral("author"), QStringLiteral("Bo") }, { QStringLiteral("icon"), QVariant() } };
     }
 
     void operations_change_the_active_entry()
@@ -154,8 +169,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<StoreChange>("finish");
         QTest::addRow("cancelled") << StoreChange([](QuarroActivityStore &s) { s.cancel(QStringLiteral("clock")); });
-        QTest::addRow("installed") << StoreChange([](QuarroActivityStore &s) { s.complete(QStringLiteral("clock"), {}); });
-        QTest::addRow("failed") << StoreChange([](QuarroActivityStore &s) { s.fail(QStringLiteral("clock"), QStringLiteral("x")); });
+        QTest::addRow("installed") << StoreChange(
+            [](QuarroActivityStore &s) { s.complete(QStringLiteral("clock"), {}); });
+        QTest::addRow("failed") << StoreChange(
+            [](QuarroActivityStore &s) { s.fail(QStringLiteral("clock"), QStringLiteral("x")); });
     }
 
     void final_entries_never_change()
@@ -166,7 +183,8 @@ private Q_SLOTS:
         finish(store);
         const QVariantList before = store.entries();
         QSignalSpy changed(&store, &QuarroActivityStore::changed);
-        store.update_metadata(QStringLiteral("clock"), QStringLiteral("n"), QStringLiteral("a"), QVariant(), QStringLiteral("9"));
+        store.update_metadata(
+            QStringLiteral("clock"), QStringLiteral("n"), QStringLiteral("a"), QVariant(), QStringLiteral("9"));
         store.set_progress(QStringLiteral("clock"), 50, 5, 10, 1);
         store.set_paused(QStringLiteral("clock"));
         store.set_downloading(QStringLiteral("clock"));

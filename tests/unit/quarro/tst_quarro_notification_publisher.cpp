@@ -86,20 +86,21 @@ private Q_SLOTS:
         QCOMPARE(m_central->notification()->provider(QUARRO_PROVIDER), publisher.provider());
         QCOMPARE(publisher.provider()->name(), QStringLiteral("Plugin Quarro"));
         QCOMPARE(publisher.provider()->icon().value_or(QString()),
-                 QUrl::fromLocalFile(m_root->filePath(QStringLiteral("assets/images/icons/vl2_plugin.png"))).toString());
+            QUrl::fromLocalFile(m_root->filePath(QStringLiteral("assets/images/icons/vl2_plugin.png"))).toString());
         QVERIFY(publisher.provider()->use_system_notify());
         QCOMPARE(stored_settings(*m_central),
-                 (Json{{"enabled", true}, {"use_system_notify", true}, {"use_app_notify", false}}));
+            (Json { { "enabled", true }, { "use_system_notify", true }, { "use_app_notify", false } }));
     }
 
     void keeps_the_users_own_settings()
     {
         m_central->configs()->edit(QStringLiteral("notifications.providers"), [](Json &providers) {
-            providers[QUARRO_PROVIDER.toStdString()] = {{"enabled", false}, {"use_system_notify", false}, {"use_app_notify", true}};
+            providers[QUARRO_PROVIDER.toStdString()]
+                = { { "enabled", false }, { "use_system_notify", false }, { "use_app_notify", true } };
         });
         QuarroNotificationPublisher publisher(*m_central);
         QCOMPARE(stored_settings(*m_central),
-                 (Json{{"enabled", false}, {"use_system_notify", false}, {"use_app_notify", true}}));
+            (Json { { "enabled", false }, { "use_system_notify", false }, { "use_app_notify", true } }));
     }
 
     void notices_data()
@@ -111,21 +112,27 @@ private Q_SLOTS:
 
         QTest::addRow("installed") << Publish([](QuarroNotificationPublisher &p) {
             p.transfer_succeeded(QStringLiteral("Clock"), QStringLiteral("1.2.0"), QStringLiteral("install"));
-        }) << int(velisto::notification::INFO) << QStringLiteral("Plugin Quarro") << QStringLiteral("Installed Clock (v1.2.0).");
+        }) << int(velisto::notification::INFO)
+                                   << QStringLiteral("Plugin Quarro") << QStringLiteral("Installed Clock (v1.2.0).");
         QTest::addRow("updated") << Publish([](QuarroNotificationPublisher &p) {
             p.transfer_succeeded(QStringLiteral("clock"), QString(), QStringLiteral("update"));
-        }) << int(velisto::notification::INFO) << QStringLiteral("Plugin Quarro") << QStringLiteral("Updated clock (v).");
+        }) << int(velisto::notification::INFO)
+                                 << QStringLiteral("Plugin Quarro") << QStringLiteral("Updated clock (v).");
         QTest::addRow("installation failed") << Publish([](QuarroNotificationPublisher &p) {
-            p.transfer_failed(QStringLiteral("Clock"), QStringLiteral("The plugin package is invalid."), QStringLiteral("install"));
-        }) << int(velisto::notification::WARNING) << QStringLiteral("Plugin Quarro installation failed")
-           << QStringLiteral("Clock: The plugin package is invalid.");
+            p.transfer_failed(
+                QStringLiteral("Clock"), QStringLiteral("The plugin package is invalid."), QStringLiteral("install"));
+        }) << int(velisto::notification::WARNING)
+                                             << QStringLiteral("Plugin Quarro installation failed")
+                                             << QStringLiteral("Clock: The plugin package is invalid.");
         QTest::addRow("update failed") << Publish([](QuarroNotificationPublisher &p) {
             p.transfer_failed(QStringLiteral("%1 Clock"), QStringLiteral("%2 broke"), QStringLiteral("update"));
-        }) << int(velisto::notification::WARNING) << QStringLiteral("Plugin Quarro update failed")
-           << QStringLiteral("%1 Clock: %2 broke");
-        QTest::addRow("updates available") << Publish([](QuarroNotificationPublisher &p) { p.updates_available(3); })
-                                           << int(velisto::notification::ANNOUNCEMENT) << QStringLiteral("Plugin updates available")
-                                           << QStringLiteral("3 plugin update(s) are ready in Plugin Quarro.");
+        }) << int(velisto::notification::WARNING)
+                                       << QStringLiteral("Plugin Quarro update failed")
+                                       << QStringLiteral("%1 Clock: %2 broke");
+        QTest::addRow("updates available")
+            << Publish([](QuarroNotificationPublisher &p) { p.updates_available(3); })
+            << int(velisto::notification::ANNOUNCEMENT) << QStringLiteral("Plugin updates available")
+            << QStringLiteral("3 plugin update(s) are ready in Plugin Quarro.");
     }
 
     // With the default settings every notice reaches the tray and never the in-app queue.
@@ -150,16 +157,15 @@ private Q_SLOTS:
         QCOMPARE(payload.value(QStringLiteral("closable")).toBool(), true);
         QCOMPARE(payload.value(QStringLiteral("silent")).toBool(), false);
         QCOMPARE(payload.value(QStringLiteral("icon")).toString(), QuarroNotificationPublisher::provider_icon());
-        QCOMPARE(m_balloons, QStringList{title + QLatin1Char('|') + message});
+        QCOMPARE(m_balloons, QStringList { title + QLatin1Char('|') + message });
         QCOMPARE(in_app.size(), 0);
     }
 
     void a_language_change_renames_the_provider_and_keeps_its_settings()
     {
         QuarroNotificationPublisher publisher(*m_central);
-        m_central->configs()->edit(QStringLiteral("notifications.providers"), [](Json &providers) {
-            providers[QUARRO_PROVIDER.toStdString()]["enabled"] = false;
-        });
+        m_central->configs()->edit(QStringLiteral("notifications.providers"),
+            [](Json &providers) { providers[QUARRO_PROVIDER.toStdString()]["enabled"] = false; });
         QTranslator chinese;
         QVERIFY(chinese.load(m_root->filePath(QStringLiteral("assets/locales/zh_CN.qm"))));
         QCoreApplication::installTranslator(&chinese);
@@ -171,7 +177,7 @@ private Q_SLOTS:
         QCOMPARE(listed.value(QStringLiteral("name")).toString(), QStringLiteral("插件市场"));
         QCOMPARE(listed.value(QStringLiteral("enabled")).toBool(), false);
         QCOMPARE(stored_settings(*m_central),
-                 (Json{{"enabled", false}, {"use_system_notify", true}, {"use_app_notify", false}}));
+            (Json { { "enabled", false }, { "use_system_notify", true }, { "use_app_notify", false } }));
 
         // A disabled provider sends nothing.
         QSignalSpy dispatched(m_central->notification(), &NotificationManager::dispatched);

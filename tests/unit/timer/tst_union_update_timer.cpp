@@ -21,8 +21,10 @@ private Q_SLOTS:
     void stopped_timer_is_silent();
 
 private:
-    // Waits several polls; the timer polls every 50 ms.
-    static void let_it_poll() { QTest::qWait(4 * UnionUpdateTimer::POLL_INTERVAL_MS); }
+    // Waits past the next look at the clock (at most a second and a little apart).
+    static void let_it_poll() { QTest::qWait(UnionUpdateTimer::MAX_WAIT_MS + 100); }
+    // How long a tick may take once the second has changed.
+    static constexpr int TICK_TIMEOUT_MS = 2 * UnionUpdateTimer::MAX_WAIT_MS;
 
     QDateTime m_now;
 };
@@ -51,12 +53,12 @@ void TestUnionUpdateTimer::ticks_once_per_second_change()
     QCOMPARE(ticks.count(), 0);
 
     m_now = m_now.addMSecs(100); // 08:00:01.000
-    QTRY_COMPARE_WITH_TIMEOUT(ticks.count(), 1, 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(ticks.count(), 1, TICK_TIMEOUT_MS);
     let_it_poll();
     QCOMPARE(ticks.count(), 1);
 
     m_now = m_now.addSecs(1);
-    QTRY_COMPARE_WITH_TIMEOUT(ticks.count(), 2, 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(ticks.count(), 2, TICK_TIMEOUT_MS);
 }
 
 void TestUnionUpdateTimer::missed_seconds_give_one_tick()
@@ -65,7 +67,7 @@ void TestUnionUpdateTimer::missed_seconds_give_one_tick()
     QSignalSpy ticks(&timer, &UnionUpdateTimer::tick);
     timer.start();
     m_now = m_now.addSecs(7);
-    QTRY_COMPARE_WITH_TIMEOUT(ticks.count(), 1, 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(ticks.count(), 1, TICK_TIMEOUT_MS);
     let_it_poll();
     QCOMPARE(ticks.count(), 1);
 }
@@ -86,7 +88,7 @@ void TestUnionUpdateTimer::restart_gives_no_immediate_tick()
     QSignalSpy ticks(&timer, &UnionUpdateTimer::tick);
     timer.start();
     m_now = m_now.addSecs(1);
-    QTRY_COMPARE_WITH_TIMEOUT(ticks.count(), 1, 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(ticks.count(), 1, TICK_TIMEOUT_MS);
 
     timer.stop();
     m_now = m_now.addSecs(3); // the second changes while stopped
@@ -95,7 +97,7 @@ void TestUnionUpdateTimer::restart_gives_no_immediate_tick()
     QCOMPARE(ticks.count(), 1);
 
     m_now = m_now.addSecs(1);
-    QTRY_COMPARE_WITH_TIMEOUT(ticks.count(), 2, 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(ticks.count(), 2, TICK_TIMEOUT_MS);
 }
 
 void TestUnionUpdateTimer::stopped_timer_is_silent()

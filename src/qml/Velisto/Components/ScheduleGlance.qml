@@ -9,7 +9,8 @@ import TessUI
 ColumnLayout {
     id: glance
 
-    required property ScheduleStatus status
+    // The window's ScheduleStatus, typed loosely as the panel has it.
+    required property QtObject status
     property var entries: []
     property string entriesKey
     readonly property var current: status.entry

@@ -11,7 +11,8 @@ import TessUI
 Rectangle {
     id: panel
 
-    required property ScheduleStatus status
+    // The window's ScheduleStatus (typed loosely: the panel is built from its file on first use).
+    required property QtObject status
     property bool widgetsHidden: false
     property bool debugMode: false
     // Copies of the shown shortcuts: {id, name, icon, iconIsSource, owner}.

@@ -31,6 +31,8 @@ Item {
     property real layoutY: 0
     readonly property bool dragging: dragArea.drag.active
     readonly property bool failed: content.status === Loader.Error
+    // Edit mode has been on: the badges' icons are read from then on, not at every start.
+    property bool badgesUsed: editMode
 
     signal tapped
     signal menuRequested(real x, real y)
@@ -42,6 +44,11 @@ Item {
     function load() {
         if (qmlPath.length > 0)
             content.setSource(qmlPath, { skin: skin })
+    }
+
+    onEditModeChanged: {
+        if (editMode)
+            badgesUsed = true
     }
 
     // Whole pixels: the window's mask truncates, and must not cut into a widget's edge.
@@ -133,7 +140,8 @@ Item {
 
             Icon {
                 anchors.verticalCenter: parent.verticalCenter
-                name: "ic_fluent_puzzle_piece_20_regular"
+                // Read only when shown: most widgets never need it.
+                name: fallback.visible ? "ic_fluent_puzzle_piece_20_regular" : ""
                 size: delegate.skin.px(18)
                 color: delegate.skin.foregroundSecondary
             }
@@ -186,14 +194,14 @@ Item {
         EditBadge {
             objectName: "settingsBadge"
             visible: delegate.settingsQml.length > 0
-            iconName: "ic_fluent_settings_20_regular"
+            iconName: delegate.badgesUsed ? "ic_fluent_settings_20_regular" : ""
             skin: delegate.skin
             Accessible.name: qsTr("Settings of %1").arg(delegate.name)
             onClicked: delegate.settingsRequested(delegate.index)
         }
         EditBadge {
             objectName: "removeBadge"
-            iconName: "ic_fluent_dismiss_20_regular"
+            iconName: delegate.badgesUsed ? "ic_fluent_dismiss_20_regular" : ""
             danger: true
             skin: delegate.skin
             Accessible.name: qsTr("Remove %1").arg(delegate.name)

@@ -34,6 +34,13 @@ Item {
     // The widget catalogue of edit mode, once edit mode has been entered.
     property Item catalogue: null
     readonly property bool fullRow: rowShown && (!miniMode || editMode)
+    // How far the row and its notice reach (the window covers at least that much).
+    readonly property real contentLeft: widgetsFlow.x + (noticeCard.visible ? Math.min(0, noticeCard.x) : 0)
+    readonly property real contentRight: widgetsFlow.x + Math.max(widgetsFlow.width,
+                                                                  noticeCard.visible ? noticeCard.x + noticeCard.width : 0)
+    readonly property real contentTop: widgetsFlow.y + (noticeCard.visible ? Math.min(0, noticeCard.y) : 0)
+    readonly property real contentBottom: widgetsFlow.y + Math.max(widgetsFlow.height,
+                                                                   noticeCard.visible ? noticeCard.y + noticeCard.height : 0)
 
     signal tapped
     signal miniTapped

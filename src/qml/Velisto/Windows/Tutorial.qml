@@ -35,6 +35,8 @@ TessWindow {
     property var setup: TutorialBackend.scheduleSetup()
     property string startDate: setup.startDate
     property int weekCycle: setup.maxWeekCycle
+    // Recommended plugins still waiting or downloading: the restart would cut them off.
+    readonly property bool pluginsBusy: recommendationsLoader.item ? recommendationsLoader.item.busy : false
     readonly property bool startDateValid: /^\d{4}-\d{2}-\d{2}$/.test(startDate)
                                            && !isNaN(Date.parse(startDate + "T00:00:00"))
 
@@ -376,6 +378,8 @@ TessWindow {
                             detail: qsTr("Plugins add widgets, themes and tools. They come from Plugin Quarro, the plugin market.")
                         }
                         Loader {
+                            id: recommendationsLoader
+
                             objectName: "recommendations"
                             Layout.fillWidth: true
                             Layout.fillHeight: active
@@ -455,6 +459,21 @@ TessWindow {
                             }
                         }
                         InfoBar {
+                            objectName: "pluginsBusyBar"
+                            Layout.fillWidth: true
+                            visible: window.pluginsBusy
+                            severity: Theme.Informational
+                            title: qsTr("Plugins are still downloading")
+                            message: qsTr("Velisto can start once they are done.")
+                            closable: false
+
+                            Button {
+                                objectName: "skipDownloads"
+                                text: qsTr("Skip them")
+                                onClicked: recommendationsLoader.item.stopInstalls()
+                            }
+                        }
+                        InfoBar {
                             Layout.fillWidth: true
                             visible: TutorialBackend.lastError.length > 0
                             severity: Theme.Error
@@ -498,7 +517,7 @@ TessWindow {
                         Layout.preferredWidth: Math.max(120, Math.ceil(finishText.advanceWidth) + Theme.iconSize
                                                         + spacing + leftPadding + rightPadding + Theme.spacingS)
                         focus: true
-                        enabled: window.step !== 1 || window.startDateValid
+                        enabled: (window.step !== 1 || window.startDateValid) && !(window.lastStep && window.pluginsBusy)
                         text: window.lastStep ? qsTr("Start Velisto") : qsTr("Next")
                         iconName: window.lastStep ? "ic_fluent_checkmark_20_regular" : "ic_fluent_arrow_right_20_regular"
                         onClicked: window.next()
