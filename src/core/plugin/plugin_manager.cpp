@@ -16,6 +16,7 @@
 #include "core/plugin/ui_api.h"
 #include "core/plugin/vl2_plugin.h"
 #include "core/quarro/quarro_activity_store.h"
+#include "core/quarro/quarro_download_worker.h"
 #include "core/quarro/quarro_notification_publisher.h"
 #include "core/utils/exception_text.h"
 #include "core/utils/json_variant.h"

@@ -30,12 +30,6 @@ constexpr ListTexts TEXTS[] = {
      "Failed to parse plugins: ", "Failed to load plugins: "},
 };
 
-// A body that cannot be taken as an answer (not JSON, not an object, banners not an object).
-struct DecodeError
-{
-    QString text;
-};
-
 } // namespace
 
 QuarroBridge::QuarroBridge(config::ConfigManager &configs, QObject *parent)
@@ -115,40 +109,44 @@ void QuarroBridge::finished(List list, QNetworkReply *reply)
         fail(list, error);
         return;
     }
-    try {
-        store(list, reply->readAll());
-    } catch (const DecodeError &error) {
-        log::error(QLatin1String(texts.log_parse) + error.text);
-        fail(list, error.text);
+    const ListAnswer answer = read_answer(list, reply->readAll());
+    if (!answer.items) {
+        if (answer.unreadable)
+            log::error(QLatin1String(texts.log_parse) + answer.error);
+        fail(list, answer.error);
+        return;
     }
+    if (list == Banners) {
+        m_banners = *answer.items;
+        Q_EMIT bannersChanged();
+    } else {
+        m_plugins = *answer.items;
+        Q_EMIT pluginsChanged();
+    }
+    set_status(QString::fromLatin1(texts.loaded));
 }
 
-void QuarroBridge::store(List list, const QByteArray &body)
+QuarroBridge::ListAnswer QuarroBridge::read_answer(List list, const QByteArray &body)
 {
+    const auto unreadable = [](const QString &text) { return ListAnswer{std::nullopt, text, true}; };
     QString parse_error;
     const std::optional<json::Json> answer = json::parse(body, &parse_error);
     if (!answer)
-        throw DecodeError{parse_error};
+        return unreadable(parse_error);
     if (!answer->is_object())
-        throw DecodeError{QStringLiteral("the answer is not a JSON object")};
+        return unreadable(QStringLiteral("the answer is not a JSON object"));
     const auto ok = answer->find("ok");
     const auto data = answer->find("data");
     if (ok == answer->end() || !ok->is_boolean() || !ok->get<bool>() || data == answer->end()) {
         const QString error = json::string_or(*answer, "error");
-        fail(list, error.isEmpty() ? QStringLiteral("Invalid response format") : error);
-        return;
+        return ListAnswer{std::nullopt, error.isEmpty() ? QStringLiteral("Invalid response format") : error};
     }
-    if (list == Banners) {
-        if (!data->is_object())
-            throw DecodeError{QStringLiteral("the banner data is not a JSON object")};
-        const auto slides = data->find("slides");
-        m_banners = slides == data->end() ? QVariantList() : json::to_variant(*slides).toList();
-        Q_EMIT bannersChanged();
-    } else {
-        m_plugins = json::to_variant(*data).toList();
-        Q_EMIT pluginsChanged();
-    }
-    set_status(QString::fromLatin1(TEXTS[list].loaded));
+    if (list == Plugins)
+        return ListAnswer{json::to_variant(*data).toList()};
+    if (!data->is_object())
+        return unreadable(QStringLiteral("the banner data is not a JSON object"));
+    const auto slides = data->find("slides");
+    return ListAnswer{slides == data->end() ? QVariantList() : json::to_variant(*slides).toList()};
 }
 
 void QuarroBridge::fail(List list, const QString &text)

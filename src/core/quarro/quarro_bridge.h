@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariantList>
 
+#include <optional>
+
 class QNetworkReply;
 
 namespace velisto {
@@ -33,6 +35,17 @@ class QuarroBridge : public QObject
 public:
     static constexpr int REQUEST_TIMEOUT_MS = 10000;
 
+    enum List { Banners, Plugins, LIST_COUNT };
+
+    // One answer as the window takes it: the list's items, or the text of the failure; `unreadable`
+    // marks a body that is no answer at all (not JSON, not an object, banners not an object).
+    struct ListAnswer
+    {
+        std::optional<QVariantList> items;
+        QString error;
+        bool unreadable = false;
+    };
+
     explicit QuarroBridge(config::ConfigManager &configs, QObject *parent = nullptr);
     ~QuarroBridge() override;
 
@@ -40,6 +53,9 @@ public:
     [[nodiscard]] QString baseUrl() const { return m_base_url; }
     [[nodiscard]] QVariantList banners() const { return m_banners; }
     [[nodiscard]] QVariantList plugins() const { return m_plugins; }
+
+    // The body of an answer to the banners' or the plugin list's request.
+    [[nodiscard]] static ListAnswer read_answer(List list, const QByteArray &body);
 
 public Q_SLOTS:
     void fetchBanners();
@@ -55,11 +71,8 @@ Q_SIGNALS:
     void errorOccurred(const QString &message);
 
 private:
-    enum List { Banners, Plugins, LIST_COUNT };
-
     void fetch(List list);
     void finished(List list, QNetworkReply *reply);
-    void store(List list, const QByteArray &body);
     void fail(List list, const QString &text);
     void read_base_url();
     void set_status(const QString &status);

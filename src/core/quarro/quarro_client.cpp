@@ -78,6 +78,11 @@ json::Json QuarroClient::get_json(const QUrl &url, const http::Poll &poll) const
             },
             32768, std::chrono::milliseconds(200), m_timeouts.read);
     }
+    return read_answer(body);
+}
+
+json::Json QuarroClient::read_answer(const QByteArray &body)
+{
     std::optional<json::Json> answer = json::parse(body);
     if (!answer)
         throw QuarroClientError(QString::fromLatin1(INVALID_RESPONSE));
@@ -93,8 +98,13 @@ json::Json QuarroClient::get_json(const QUrl &url, const http::Poll &poll) const
 
 json::Json QuarroClient::get_plugin(const QString &plugin_id, const http::Poll &poll) const
 {
-    const json::Json answer =
-        get_json(QUrl(m_base_url + QStringLiteral("/api/plugins/") + encoded_id(plugin_id), QUrl::StrictMode), poll);
+    return plugin_record(
+        get_json(QUrl(m_base_url + QStringLiteral("/api/plugins/") + encoded_id(plugin_id), QUrl::StrictMode), poll),
+        plugin_id);
+}
+
+json::Json QuarroClient::plugin_record(const json::Json &answer, const QString &plugin_id)
+{
     const json::Json record = answer.is_object() && answer.contains("data") ? answer["data"] : answer;
     if (!record.is_object())
         throw QuarroClientError(QString::fromLatin1(INVALID_RESPONSE));
@@ -106,8 +116,12 @@ json::Json QuarroClient::get_plugin(const QString &plugin_id, const http::Poll &
 
 json::Json QuarroClient::list_plugins(const http::Poll &poll) const
 {
-    const json::Json answer =
-        get_json(QUrl(m_base_url + QStringLiteral("/api/plugins?page=1&per_page=50&sort=latest"), QUrl::StrictMode), poll);
+    return plugin_list(
+        get_json(QUrl(m_base_url + QStringLiteral("/api/plugins?page=1&per_page=50&sort=latest"), QUrl::StrictMode), poll));
+}
+
+json::Json QuarroClient::plugin_list(const json::Json &answer)
+{
     if (!answer.is_object() || !answer.contains("data") || !answer["data"].is_array())
         throw QuarroClientError(QString::fromLatin1(INVALID_RESPONSE));
     return answer["data"];

@@ -46,6 +46,16 @@ public:
     // the market's default release path of the plugin.
     [[nodiscard]] QUrl release_url(const json::Json &plugin, const QString &format = QStringLiteral("vlplugin")) const;
 
+    // A body as the market's answer: its JSON, refused when it is no JSON or says "ok": false (with
+    // the market's error text when it gives one).
+    [[nodiscard]] static json::Json read_answer(const QByteArray &body);
+
+    // The record of an answer to /api/plugins/<id>, which must carry that ID.
+    [[nodiscard]] static json::Json plugin_record(const json::Json &answer, const QString &plugin_id);
+
+    // The records of an answer to /api/plugins (its `data` array).
+    [[nodiscard]] static json::Json plugin_list(const json::Json &answer);
+
     // The ID as one path segment: UTF-8, everything but letters, digits and "-._~" percent-encoded.
     [[nodiscard]] static QString encoded_id(const QString &plugin_id);
 

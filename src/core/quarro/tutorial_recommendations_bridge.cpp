@@ -90,8 +90,14 @@ void TutorialRecommendationsBridge::read_answer(QNetworkReply *reply)
 {
     if (reply->error() != QNetworkReply::NoError)
         throw RecommendationFailure(reply->errorString().toStdString());
+    m_recommendations = read_recommendations(reply->readAll());
+    Q_EMIT recommendationsChanged();
+}
+
+QVariantList TutorialRecommendationsBridge::read_recommendations(const QByteArray &answer)
+{
     QString parse_error;
-    const std::optional<json::Json> body = json::parse(reply->readAll(), &parse_error);
+    const std::optional<json::Json> body = json::parse(answer, &parse_error);
     if (!body)
         throw RecommendationFailure(parse_error.toStdString());
     const bool ok
@@ -109,8 +115,7 @@ void TutorialRecommendationsBridge::read_answer(QNetworkReply *reply)
             record.insert(QStringLiteral("certified"), true);
         list.append(record);
     }
-    m_recommendations = list;
-    Q_EMIT recommendationsChanged();
+    return list;
 }
 
 void TutorialRecommendationsBridge::shutdown()

@@ -45,6 +45,10 @@ public:
     void shutdown();
     [[nodiscard]] bool is_shut_down() const { return m_shut_down; }
 
+    // The recommended plugins of the market's answer (records without `certified` count as
+    // certified); throws std::runtime_error with the window's text when the body is no such answer.
+    [[nodiscard]] static QVariantList read_recommendations(const QByteArray &answer);
+
 public Q_SLOTS:
     void fetchRecommendations();
 

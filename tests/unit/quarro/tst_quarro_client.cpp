@@ -90,6 +90,29 @@ private Q_SLOTS:
         QCOMPARE(client_failure(QuarroClient(server.base_url()), QStringLiteral("p")), failure);
     }
 
+    void plugin_list_answers_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("records");
+        QTest::addRow("records") << QByteArray(R"({"ok": true, "data": [{"id": "a"}, {"id": "b"}]})") << 2;
+        QTest::addRow("empty page") << QByteArray(R"({"ok": true, "data": []})") << 0;
+        QTest::addRow("data an object") << QByteArray(R"({"ok": true, "data": {"id": "a"}})") << -1;
+        QTest::addRow("no data") << QByteArray(R"({"ok": true})") << -1;
+        QTest::addRow("a bare list") << QByteArray(R"([{"id": "a"}])") << -1;
+    }
+
+    void plugin_list_answers()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(int, records);
+        try {
+            QCOMPARE(static_cast<int>(QuarroClient::plugin_list(QuarroClient::read_answer(body)).size()), records);
+        } catch (const velisto::quarro::QuarroClientError &error) {
+            QCOMPARE(records, -1);
+            QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("Invalid plugin response from the quarro."));
+        }
+    }
+
     void release_url_forms_data()
     {
         QTest::addColumn<QByteArray>("record");
