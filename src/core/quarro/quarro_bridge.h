@@ -41,8 +41,8 @@ public:
     // marks a body that is no answer at all (not JSON, not an object, banners not an object).
     struct ListAnswer
     {
-        std::optional<QVariantList> items;
-        QString error;
+        std::optional<QVariantList> items = {};
+        QString error = {};
         bool unreadable = false;
     };
 
