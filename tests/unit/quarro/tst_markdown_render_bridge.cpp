@@ -284,6 +284,37 @@ private Q_SLOTS:
         QVERIFY(html.contains(QStringLiteral("<td>1</td>")));
     }
 
+    // Tables the renderer would pad to millions of cells, or whose header it would scan for seconds,
+    // come out as text; tables of the page's own cells, however long, stay tables.
+    void table_sizes_data()
+    {
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("filled");
+        QTest::addColumn<bool>("table");
+        QTest::newRow("short lines under a wide header") << 2000 << 2000 << false << false;
+        QTest::newRow("a header too wide") << 1500 << 0 << false << false;
+        QTest::newRow("wide and short") << 900 << 40 << false << true;
+        QTest::newRow("long and filled") << 20 << 5000 << true << true;
+    }
+
+    void table_sizes()
+    {
+        QFETCH(int, columns);
+        QFETCH(int, rows);
+        QFETCH(bool, filled);
+        QFETCH(bool, table);
+        QString page = QStringLiteral("|") + QStringLiteral("a|").repeated(columns) + QStringLiteral("\n|")
+            + QStringLiteral("-|").repeated(columns) + QStringLiteral("\n");
+        const QString row = filled ? QStringLiteral("|") + QStringLiteral("x|").repeated(columns) : QStringLiteral("x");
+        for (int i = 0; i < rows; ++i)
+            page += row + QLatin1Char('\n');
+        const QString html = rendered(page);
+        QCOMPARE(html.contains(QStringLiteral("<table border='1'")), table);
+        if (!table)
+            QVERIFY2(html.size() < 4 * page.size(), qPrintable(QString::number(html.size())));
+    }
+
     void raw_html_passes_through()
     {
         QCOMPARE(rendered(QStringLiteral("<span title=\"t\">x</span> and www.example.org")),
