@@ -1,6 +1,7 @@
 #include "config_root.h"
 #include "core/central/widgets_edit_mode.h"
 #include "core/config/config_manager.h"
+#include "core/widgets/frame_image_provider.h"
 #include "quick_test_helpers.h"
 #include "tessui/tessui_theme_manager.h"
 #include "tessui/tessui_window.h"
@@ -491,6 +492,7 @@ void TstMainInterface::initTestCase()
     m_host = std::make_unique<TessUIWindow>(nullptr, false);
     QQmlEngine *engine = m_host->engine();
     engine->addUrlInterceptor(&m_interceptor);
+    engine->addImageProvider(QString::fromLatin1(velisto::FrameImageProvider::NAME), new velisto::FrameImageProvider);
     QQmlContext *context = engine->rootContext();
     context->setContextProperty(QStringLiteral("Configs"), m_root->configs());
     context->setContextProperty(QStringLiteral("AppCentral"), m_central.get());

@@ -1,5 +1,6 @@
 #include "core/config/config_manager.h"
 #include "core/utils/log_capture.h"
+#include "core/widgets/frame_image_provider.h"
 #include "core/widgets/widget_list_model.h"
 #include "core/widgets/widgets_window.h"
 #include "fake_theme_source.h"
@@ -107,6 +108,8 @@ private Q_SLOTS:
         LogCapture capture;
         make_window();
         QVERIFY(m_themes->interceptor);
+        // The themes' cards are drawn by the window's own image provider.
+        QVERIFY(m_window->engine()->imageProvider(QString::fromLatin1(velisto::FrameImageProvider::NAME)));
         QSignalSpy ready(m_window.get(), &WidgetsWindow::qmlReady);
         QSignalSpy failed(m_window.get(), &WidgetsWindow::themeLoadFailed);
         QSignalSpy drawn(m_window.get(), &WidgetsWindow::firstFrameShown);

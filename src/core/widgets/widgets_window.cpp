@@ -4,6 +4,7 @@
 #include "core/themes/theme_meta.h"
 #include "core/directories/paths.h"
 #include "core/utils/logger.h"
+#include "core/widgets/frame_image_provider.h"
 #include "core/widgets/qml_lookup.h"
 #include "core/widgets/theme_source.h"
 #include "core/widgets/widget_list_model.h"
@@ -73,6 +74,7 @@ WidgetsWindow::WidgetsWindow(WindowCentral *central, const QString &main_qml, QO
     , m_cursor([] { return QCursor::pos(); })
 {
     engine()->addImportPath(paths::under(paths::VL_PATH));
+    engine()->addImageProvider(QString::fromLatin1(FrameImageProvider::NAME), new FrameImageProvider);
     if (m_themes)
         m_interceptor = m_themes->create_interceptor();
     if (m_interceptor)

@@ -27,40 +27,20 @@ Item {
         anchors.margins: frame.skin.margin
         readonly property real radius: Math.min(frame.skin.radius, height / 2)
 
-        Repeater {
-            model: 4
-
-            Rectangle {
-                required property int index
-                readonly property real spread: (index + 1) * frame.skin.margin / 4
-
-                anchors.fill: parent
-                anchors.margins: -spread
-                anchors.topMargin: -spread / 2
-                anchors.bottomMargin: -spread * 1.4
-                radius: card.radius + spread
-                color: "transparent"
-                border.width: Math.max(1, frame.skin.margin / 4)
-                border.color: Qt.rgba(frame.skin.shadow.r, frame.skin.shadow.g, frame.skin.shadow.b,
-                                      frame.skin.shadowStrength * (frame.raised ? 1.6 : 1) * (4 - index) / 10)
-            }
-        }
-        Rectangle {
+        CardImage {
             anchors.fill: parent
+            anchors.margins: -frame.skin.margin
             radius: card.radius
-            color: frame.skin.surface
-            border.width: frame.skin.strokeWidth
-            border.color: frame.raised ? frame.skin.accent : frame.skin.stroke
-        }
-        // A faint highlight along the edge gives the glass its thickness (the lighting effect).
-        Rectangle {
-            visible: frame.skin.lighting
-            anchors.fill: parent
-            anchors.margins: frame.skin.strokeWidth
-            radius: card.radius - frame.skin.strokeWidth
-            color: "transparent"
-            border.width: 1
-            border.color: frame.skin.dark ? "#0dffffff" : "#a6ffffff"
+            margin: frame.skin.margin
+            blur: frame.skin.margin * 0.7
+            offset: frame.skin.margin / 4
+            shadow: Qt.rgba(frame.skin.shadow.r, frame.skin.shadow.g, frame.skin.shadow.b,
+                            frame.skin.shadowStrength * (frame.raised ? 1.6 : 1) * 0.8)
+            surface: frame.skin.surface
+            stroke: frame.raised ? frame.skin.accent : frame.skin.stroke
+            strokeWidth: frame.skin.strokeWidth
+            // A faint highlight along the edge gives the glass its thickness (the lighting effect).
+            highlight: !frame.skin.lighting ? "transparent" : frame.skin.dark ? "#0dffffff" : "#a6ffffff"
         }
         Item {
             id: body

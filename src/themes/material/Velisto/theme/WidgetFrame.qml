@@ -24,32 +24,29 @@ Item {
         anchors.margins: frame.skin.margin
         readonly property real radius: Math.min(frame.skin.radius, height / 2)
 
-        // Elevation level 1: two soft tinted halos, heavier beneath.
-        Repeater {
-            model: 3
-
-            Rectangle {
-                required property int index
-                readonly property real spread: (index + 1) * frame.skin.margin / 3
-
-                anchors.fill: parent
-                anchors.margins: -spread
-                anchors.topMargin: -spread / 3
-                anchors.bottomMargin: -spread * 1.6
-                radius: card.radius + spread
-                color: "transparent"
-                border.width: Math.max(1, frame.skin.margin / 3)
-                border.color: Qt.rgba(frame.skin.shadow.r, frame.skin.shadow.g, frame.skin.shadow.b,
-                                      frame.skin.shadowStrength * (3 - index) / 6)
-            }
-        }
-        Rectangle {
+        // Elevation level 1: a soft tinted halo, heavier beneath.
+        CardImage {
             anchors.fill: parent
+            anchors.margins: -frame.skin.margin
             radius: card.radius
-            color: frame.raised ? frame.skin.container : frame.skin.surface
+            margin: frame.skin.margin
+            blur: frame.skin.margin * 0.6
+            offset: frame.skin.margin * 0.4
+            shadow: Qt.rgba(frame.skin.shadow.r, frame.skin.shadow.g, frame.skin.shadow.b, frame.skin.shadowStrength)
+            surface: frame.skin.surface
+        }
+        // Lifted, the card fades to the primary container colour.
+        CardImage {
+            anchors.fill: parent
+            anchors.margins: -frame.skin.margin
+            radius: card.radius
+            margin: frame.skin.margin
+            surface: frame.skin.container
+            opacity: frame.raised ? 1 : 0
+            visible: opacity > 0
 
-            Behavior on color {
-                ColorAnimation { duration: frame.skin.duration }
+            Behavior on opacity {
+                NumberAnimation { duration: frame.skin.duration }
             }
         }
         Item {
