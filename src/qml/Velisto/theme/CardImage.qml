@@ -6,8 +6,6 @@ import QtQuick
 // inside it. A scene of rounded Rectangles would be re-rendered as thousands of anti-aliased
 // triangles on every tick of the clock; this is nine textured quads.
 BorderImage {
-    id: card
-
     property real radius: 0
     property int margin: 0
     // The shadow's softness and its drop, at most the margin.
