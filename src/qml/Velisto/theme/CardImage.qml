@@ -23,7 +23,8 @@ BorderImage {
         return value.a > 0 ? value.toString().slice(1) : ""
     }
 
-    source: "image://velisto-frame/card?radius=" + radius + "&margin=" + margin + "&blur=" + blur
+    // A hidden card (material's lifted copy until it fades in) asks for no image.
+    source: !visible ? "" : "image://velisto-frame/card?radius=" + radius + "&margin=" + margin + "&blur=" + blur
             + "&offset=" + offset + "&shadow=" + hex(shadow) + "&surface=" + hex(surface)
             + "&stroke=" + hex(stroke) + "&stroke_width=" + strokeWidth + "&highlight=" + hex(highlight)
             + "&dpr=" + Screen.devicePixelRatio
