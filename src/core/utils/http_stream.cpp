@@ -1,6 +1,9 @@
 #include "core/utils/http_stream.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
+#include <QHostAddress>
+#include <QHostInfo>
 #include <QMutexLocker>
 #include <QNetworkAccessManager>
 #include <QNetworkProxyFactory>
@@ -9,6 +12,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <optional>
 
 namespace velisto::http {
 
@@ -51,6 +55,13 @@ bool answer_arrived(const QNetworkReply *reply)
         return false;
     const int code = status.toInt();
     return code < 300 || code >= 400 || !reply->hasRawHeader("Location");
+}
+
+QString connect_timeout_text(const QString &host, Timeouts timeouts)
+{
+    return QStringLiteral("%1 no connection to %2 within %3 seconds.")
+        .arg(QLatin1String(CONNECT_TIMEOUT), host)
+        .arg(timeouts.connect.count() / 1000.0);
 }
 
 QString connection_error_text(const QNetworkReply *reply, const QUrl &url)
@@ -143,12 +154,70 @@ public:
     }
 };
 
+// Whether the request's host name is looked up here rather than by a proxy.
+bool resolved_here(const QUrl &url, bool system_proxy)
+{
+    const QString host = url.host();
+    if (host.isEmpty() || !QHostAddress(host).isNull())
+        return false;
+    const QNetworkProxyQuery query(url);
+    const QList<QNetworkProxy> proxies = system_proxy ? QNetworkProxyFactory::systemProxyForQuery(query)
+                                                      : QNetworkProxyFactory::proxyForQuery(query);
+    return std::all_of(proxies.cbegin(), proxies.cend(), [](const QNetworkProxy &proxy) {
+        return proxy.type() == QNetworkProxy::NoProxy
+               || (proxy.type() == QNetworkProxy::DefaultProxy
+                   && QNetworkProxy::applicationProxy().type() == QNetworkProxy::NoProxy);
+    });
+}
+
+// Qt sets up an HTTPS connection, and with it the TLS library (several megabytes that stay for the
+// life of the process), before it looks the name up. Looking the name up first means that a machine
+// without a network or name server never loads TLS for its background checks; the answer is cached,
+// so the connection that follows does not ask again. Fails as Qt would for an unknown host, within
+// the same connect time-out, and runs `poll` as the request's other waits do.
+void look_up_host(const QUrl &url, const Poll &poll, Clock::time_point deadline, Timeouts timeouts,
+                  std::chrono::milliseconds poll_interval)
+{
+    QObject context;
+    QEventLoop loop;
+    std::optional<QHostInfo> answer;
+    const int lookup = QHostInfo::lookupHost(url.host(), &context, [&answer, &loop](const QHostInfo &info) {
+        answer = info;
+        loop.quit();
+    });
+    try {
+        while (!answer) {
+            if (Clock::now() >= deadline)
+                throw HttpError(connect_timeout_text(url.host(), timeouts));
+            QTimer timer;
+            timer.setSingleShot(true);
+            QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+            timer.start(std::max(std::min(poll_interval, remaining(deadline)), 1ms));
+            loop.exec();
+            if (poll)
+                poll();
+        }
+    } catch (...) {
+        QHostInfo::abortHostLookup(lookup);
+        throw;
+    }
+    if (answer->error() != QHostInfo::NoError)
+        throw HttpError(QStringLiteral("%1 %2 (%3)")
+                            .arg(QLatin1String(CONNECTION_ERROR),
+                                 QCoreApplication::translate("QHttp", "Host %1 not found").arg(url.host()),
+                                 url.toDisplayString()));
+}
+
 } // namespace
 
 std::unique_ptr<Response> call_interruptibly(const QUrl &url, const QList<QPair<QByteArray, QByteArray>> &headers,
                                              const Poll &poll, Timeouts timeouts,
                                              std::chrono::milliseconds poll_interval, bool system_proxy)
 {
+    const Clock::time_point connect_deadline = Clock::now() + timeouts.connect;
+    if (resolved_here(url, system_proxy))
+        look_up_host(url, poll, connect_deadline, timeouts, poll_interval);
+
     std::unique_ptr<Response> response(new Response);
     response->m_manager = std::make_unique<QNetworkAccessManager>();
     if (system_proxy)
@@ -173,7 +242,7 @@ std::unique_ptr<Response> call_interruptibly(const QUrl &url, const QList<QPair<
         Clock::time_point deadline;
     };
     auto phase = std::make_shared<Phase>();
-    phase->deadline = Clock::now() + timeouts.connect;
+    phase->deadline = connect_deadline;
     QObject::connect(reply, &QNetworkReply::requestSent, reply, [phase, timeouts] {
         phase->connected = true;
         phase->deadline = Clock::now() + timeouts.read;
@@ -189,8 +258,7 @@ std::unique_ptr<Response> call_interruptibly(const QUrl &url, const QList<QPair<
             throw HttpError(phase->connected
                                 ? QStringLiteral("%1 no answer from %2 within %3 seconds.")
                                       .arg(QLatin1String(READ_TIMEOUT), host).arg(timeouts.read.count() / 1000.0)
-                                : QStringLiteral("%1 no connection to %2 within %3 seconds.")
-                                      .arg(QLatin1String(CONNECT_TIMEOUT), host).arg(timeouts.connect.count() / 1000.0));
+                                : connect_timeout_text(host, timeouts));
         }
         wait_step(reply, std::min(poll_interval, remaining(phase->deadline)));
         if (poll)

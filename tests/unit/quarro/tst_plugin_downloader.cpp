@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QNetworkProxy>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -242,6 +243,46 @@ private Q_SLOTS:
         QVERIFY2(velisto::http::is_connection_failure(outcome.failure), qPrintable(outcome.failure));
         QCOMPARE(velisto::plugin::plugin_install_error_message(outcome.failure),
                  QStringLiteral("Unable to download the plugin. Check your connection and try again."));
+    }
+
+    // The name is looked up before the connection is set up; an unknown one fails with the text of
+    // the network stack's own failure (the .invalid domain never resolves).
+    void unknown_host_is_a_connection_failure_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addRow("https") << QStringLiteral("https://velisto-test.invalid/plugin.vlplugin");
+        QTest::addRow("http with a port") << QStringLiteral("http://velisto-test.invalid:8080/plugin.vlplugin");
+    }
+
+    void unknown_host_is_a_connection_failure()
+    {
+        QFETCH(QString, url);
+        QTemporaryDir target;
+        PluginDownloader downloader((QUrl(url)), target.filePath(QStringLiteral("plugin.vlplugin")));
+        const Outcome outcome = run(downloader);
+        QCOMPARE(outcome.failure,
+                 QStringLiteral("Connection error: Host velisto-test.invalid not found (%1)").arg(url));
+        QVERIFY(velisto::http::is_connection_failure(outcome.failure));
+    }
+
+    // Behind a proxy the proxy resolves the name: nothing is looked up here, and the failure is
+    // the proxy's (here: nothing listens at its address), not an unknown host.
+    void proxy_resolves_the_name()
+    {
+        QUrl proxy_address;
+        {
+            QuarroServer gone(serve({}));
+            proxy_address = QUrl(gone.base_url());
+        }
+        QNetworkProxy::setApplicationProxy(
+            QNetworkProxy(QNetworkProxy::HttpProxy, proxy_address.host(), quint16(proxy_address.port())));
+        QTemporaryDir target;
+        PluginDownloader downloader(QUrl(QStringLiteral("http://velisto-test.invalid/plugin.vlplugin")),
+                                    target.filePath(QStringLiteral("plugin.vlplugin")));
+        const Outcome outcome = run(downloader);
+        QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+        QCOMPARE(outcome.failure,
+                 QStringLiteral("Connection error: Connection refused (http://velisto-test.invalid/plugin.vlplugin)"));
     }
 
     void redirect_is_followed()
