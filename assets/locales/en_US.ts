@@ -4029,4 +4029,11 @@ Go to &quot;Settings&quot; → &quot;Update&quot; for more details.</source>
             <translation type="unfinished" />
         </message>
     </context>
+    <context>
+        <name>QHttp</name>
+        <message>
+            <source>Host %1 not found</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
 </TS>

@@ -4029,4 +4029,11 @@ Go to &quot;Settings&quot; → &quot;Update&quot; for more details.</source>
             <translation>添加的插件会立即下载，并在 Velisto 启动时安装。之后可在设置中启用。</translation>
         </message>
     </context>
+    <context>
+        <name>QHttp</name>
+        <message>
+            <source>Host %1 not found</source>
+            <translation>主机 %1 没有找到</translation>
+        </message>
+    </context>
 </TS>
