@@ -45,17 +45,20 @@ void ThemeUrlInterceptor::set_theme(const QString &folder)
     QMutexLocker lock(&m_mutex);
     if (folder.isEmpty()) {
         m_folder.clear();
+        m_real_folder.clear();
         renew_nonce();
         return;
     }
     if (QFileInfo(folder).isDir()) {
         m_folder = forward_slashes(QDir::cleanPath(folder));
+        m_real_folder = forward_slashes(QFileInfo(folder).canonicalFilePath());
         renew_nonce();
         log::info(QStringLiteral("Theme interceptor set to: %1").arg(m_folder));
         return;
     }
     log::warning(QStringLiteral("Invalid theme path set: %1").arg(folder));
     m_folder.clear();
+    m_real_folder.clear();
 }
 
 QString ThemeUrlInterceptor::theme_folder() const
@@ -83,10 +86,12 @@ QUrl ThemeUrlInterceptor::intercept(const QUrl &url, DataType)
 QUrl ThemeUrlInterceptor::redirect(const QUrl &url) const
 {
     QString folder;
+    QString real_folder;
     QString nonce;
     {
         QMutexLocker lock(&m_mutex);
         folder = m_folder;
+        real_folder = m_real_folder;
         nonce = m_nonce;
     }
     if (folder.isEmpty())
@@ -102,7 +107,12 @@ QUrl ThemeUrlInterceptor::redirect(const QUrl &url) const
         return url;
 
     const QString fallback = m_qml_root + QLatin1Char('/') + relative;
-    if (path.startsWith(folder + QLatin1Char('/'), Qt::CaseInsensitive)) {
+    // The engine reads a module from its real location: a theme folder reached through a link
+    // (an installation root whose src/qml links elsewhere) is still the theme. Rewriting its own
+    // files would give them a new URL at every start, and Qt then compiles them and every file
+    // that uses them again instead of taking them from its disk cache.
+    if (path.startsWith(folder + QLatin1Char('/'), Qt::CaseInsensitive)
+        || (!real_folder.isEmpty() && path.startsWith(real_folder + QLatin1Char('/'), Qt::CaseInsensitive))) {
         // Already inside the theme (a relative import of a theme file).
         if (QFileInfo::exists(path))
             return url;

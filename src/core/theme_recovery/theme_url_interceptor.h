@@ -36,6 +36,8 @@ private:
     const QString m_qml_root;
     mutable QMutex m_mutex;
     QString m_folder;
+    // The folder with links resolved: the engine asks for a module's files by their real path.
+    QString m_real_folder;
     QString m_nonce;
 };
 

@@ -145,6 +145,26 @@ private Q_SLOTS:
                  url_of(theme() + QStringLiteral("/Velisto/theme/Widget.qml"), true));
     }
 
+    // The theme set through a link: the engine asks for the module's files by their real path,
+    // which is still inside the theme (no new URL, so Qt keeps its compiled copies across starts).
+    void theme_reached_through_a_link()
+    {
+        const QString link = m_root->filePath(QStringLiteral("linked-theme"));
+        QVERIFY(QFile::link(theme(), link));
+        ThemeUrlInterceptor interceptor(qml_root());
+        interceptor.set_theme(link);
+        const QUrl present = QUrl::fromLocalFile(theme() + QStringLiteral("/Velisto/theme/Widget.qml"));
+        QCOMPARE(interceptor.intercept(present, QQmlAbstractUrlInterceptor::QmlFile), present);
+        QCOMPARE(interceptor.intercept(QUrl::fromLocalFile(theme() + QStringLiteral("/Velisto/theme/Other.qml")),
+                                       QQmlAbstractUrlInterceptor::QmlFile)
+                     .toString(),
+                 url_of(qml_root() + QStringLiteral("/Velisto/theme/Other.qml"), true));
+        QCOMPARE(interceptor.intercept(QUrl::fromLocalFile(qml_root() + QStringLiteral("/Velisto/theme/Widget.qml")),
+                                       QQmlAbstractUrlInterceptor::QmlFile)
+                     .toString(),
+                 url_of(link + QStringLiteral("/Velisto/theme/Widget.qml"), true));
+    }
+
     void theme_folder_changes()
     {
         ThemeUrlInterceptor interceptor(qml_root());
