@@ -163,11 +163,8 @@ bool resolved_here(const QUrl &url, bool system_proxy)
     const QNetworkProxyQuery query(url);
     const QList<QNetworkProxy> proxies = system_proxy ? QNetworkProxyFactory::systemProxyForQuery(query)
                                                       : QNetworkProxyFactory::proxyForQuery(query);
-    return std::all_of(proxies.cbegin(), proxies.cend(), [](const QNetworkProxy &proxy) {
-        return proxy.type() == QNetworkProxy::NoProxy
-               || (proxy.type() == QNetworkProxy::DefaultProxy
-                   && QNetworkProxy::applicationProxy().type() == QNetworkProxy::NoProxy);
-    });
+    return std::all_of(proxies.cbegin(), proxies.cend(),
+                       [](const QNetworkProxy &proxy) { return proxy.type() == QNetworkProxy::NoProxy; });
 }
 
 // Qt sets up an HTTPS connection, and with it the TLS library (several megabytes that stay for the
