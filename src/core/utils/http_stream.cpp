@@ -29,20 +29,26 @@ std::chrono::milliseconds remaining(Clock::time_point deadline)
     return std::max(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()), 0ms);
 }
 
+// Runs this thread's events until something quits `loop` or `timeout` passes.
+void run_for(QEventLoop &loop, std::chrono::milliseconds timeout)
+{
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    timer.start(std::max(timeout, 1ms));
+    loop.exec();
+}
+
 // Runs this thread's events until the reply reports something or `timeout` passes.
 void wait_step(QNetworkReply *reply, std::chrono::milliseconds timeout)
 {
     QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     QObject::connect(reply, &QNetworkReply::readyRead, &loop, &QEventLoop::quit);
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, &QEventLoop::quit);
     QObject::connect(reply, &QNetworkReply::requestSent, &loop, &QEventLoop::quit);
     QObject::connect(reply, &QNetworkReply::redirected, &loop, &QEventLoop::quit);
-    timer.start(std::max(timeout, 1ms));
-    loop.exec();
+    run_for(loop, timeout);
 }
 
 // The status and headers are those of the final answer: a redirect that Qt follows is not one.
@@ -64,10 +70,9 @@ QString connect_timeout_text(const QString &host, Timeouts timeouts)
         .arg(timeouts.connect.count() / 1000.0);
 }
 
-QString connection_error_text(const QNetworkReply *reply, const QUrl &url)
+QString connection_error_text(const QString &reason, const QUrl &url)
 {
-    return QStringLiteral("%1 %2 (%3)")
-        .arg(QLatin1String(CONNECTION_ERROR), reply->errorString(), url.toDisplayString());
+    return QStringLiteral("%1 %2 (%3)").arg(QLatin1String(CONNECTION_ERROR), reason, url.toDisplayString());
 }
 
 // How the transfer of an answered request ended: normally, or cut off by the peer (the caller
@@ -186,11 +191,7 @@ void look_up_host(const QUrl &url, const Poll &poll, Clock::time_point deadline,
         while (!answer) {
             if (Clock::now() >= deadline)
                 throw HttpError(connect_timeout_text(url.host(), timeouts));
-            QTimer timer;
-            timer.setSingleShot(true);
-            QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-            timer.start(std::max(std::min(poll_interval, remaining(deadline)), 1ms));
-            loop.exec();
+            run_for(loop, std::min(poll_interval, remaining(deadline)));
             if (poll)
                 poll();
         }
@@ -199,10 +200,8 @@ void look_up_host(const QUrl &url, const Poll &poll, Clock::time_point deadline,
         throw;
     }
     if (answer->error() != QHostInfo::NoError)
-        throw HttpError(QStringLiteral("%1 %2 (%3)")
-                            .arg(QLatin1String(CONNECTION_ERROR),
-                                 QCoreApplication::translate("QHttp", "Host %1 not found").arg(url.host()),
-                                 url.toDisplayString()));
+        throw HttpError(
+            connection_error_text(QCoreApplication::translate("QHttp", "Host %1 not found").arg(url.host()), url));
 }
 
 } // namespace
@@ -266,7 +265,7 @@ std::unique_ptr<Response> call_interruptibly(const QUrl &url, const QList<QPair<
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid())
-        throw HttpError(connection_error_text(reply, url));
+        throw HttpError(connection_error_text(reply->errorString(), url));
     response->m_status = status.toInt();
     response->m_reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
     response->m_url = reply->url();
@@ -305,7 +304,7 @@ void iter_response_chunks(Response &response, const Poll &poll,
                 if (poll)
                     poll();
                 if (!body_ended_normally(reply))
-                    throw HttpError(connection_error_text(reply, reply->url()));
+                    throw HttpError(connection_error_text(reply->errorString(), reply->url()));
                 return;
             }
             wait_step(reply, std::min(poll_interval, remaining(last_data + stall_timeout) + 1ms));
