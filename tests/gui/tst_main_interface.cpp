@@ -936,11 +936,15 @@ void TstMainInterface::edit_mode_opens_settings_page()
     QTRY_VERIFY((field = find_item(window()->contentItem(), QStringLiteral("noteField"))));
     QCOMPARE(field->property("text").toString(), QStringLiteral("Bring the lab report"));
     shoot(QStringLiteral("widgets-settings-page"), true);
+    QObject *dialog = window()->findChild<QObject *>(QStringLiteral("widgetSettingsDialog"));
+    QVERIFY(dialog);
+    // The dialog takes the focus as it opens: type only once it is open and the field has it.
+    QTRY_VERIFY(dialog->property("opened").toBool());
     field->forceActiveFocus();
+    QTRY_VERIFY(field->hasActiveFocus());
     QTest::keyClick(window(), Qt::Key_End);
     for (const QChar character : QStringLiteral(" and goggles"))
         QTest::keyClick(window(), character.toLatin1());
-    QObject *dialog = window()->findChild<QObject *>(QStringLiteral("widgetSettingsDialog"));
     QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
     QTRY_COMPARE(m_model->instance(2).value(QStringLiteral("settings")).toMap().value(QStringLiteral("text")).toString(),
                  QStringLiteral("Bring the lab report and goggles"));
