@@ -1,13 +1,12 @@
 #include "core/utils/zip_archive.h"
 
 #include "core/utils/archive_names.h"
+#include "core/utils/zip_library.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-
-#include <zip.h>
 
 #include <limits>
 
@@ -15,9 +14,9 @@ namespace velisto::archive {
 
 namespace {
 
-QString reader_error(zip_error_t *error)
+QString reader_error(const ZipLibrary &zip, zip_error_t *error)
 {
-    return QString::fromUtf8(zip_error_strerror(error));
+    return QString::fromUtf8(zip.error_strerror(error));
 }
 
 quint64 saturating_add(quint64 a, quint64 b)
@@ -25,37 +24,38 @@ quint64 saturating_add(quint64 a, quint64 b)
     return a > std::numeric_limits<quint64>::max() - b ? std::numeric_limits<quint64>::max() : a + b;
 }
 
-zip_t *open_handle(const QString &path, QString *error)
+zip_t *open_handle(const ZipLibrary &zip, const QString &path, QString *error)
 {
     zip_error_t zip_error;
-    zip_error_init(&zip_error);
+    zip.error_init(&zip_error);
 #ifdef Q_OS_WIN
-    zip_source_t *source = zip_source_win32w_create(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()),
-                                                    0, -1, &zip_error);
+    zip_source_t *source = zip.source_win32w_create(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()),
+                                                   0, -1, &zip_error);
 #else
-    zip_source_t *source = zip_source_file_create(QFile::encodeName(path).constData(), 0, -1, &zip_error);
+    zip_source_t *source = zip.source_file_create(QFile::encodeName(path).constData(), 0, -1, &zip_error);
 #endif
-    zip_t *handle = source ? zip_open_from_source(source, ZIP_RDONLY, &zip_error) : nullptr;
+    zip_t *handle = source ? zip.open_from_source(source, ZIP_RDONLY, &zip_error) : nullptr;
     if (!handle) {
         if (source)
-            zip_source_free(source);
-        *error = reader_error(&zip_error);
+            zip.source_free(source);
+        *error = reader_error(zip, &zip_error);
     }
-    zip_error_fini(&zip_error);
+    zip.error_fini(&zip_error);
     return handle;
 }
 
 } // namespace
 
-ZipArchive::ZipArchive(zip *handle, QString path)
-    : m_zip(handle)
+ZipArchive::ZipArchive(const ZipLibrary &library, zip *handle, QString path)
+    : m_library(library)
+    , m_zip(handle)
     , m_path(std::move(path))
 {
 }
 
 ZipArchive::~ZipArchive()
 {
-    zip_discard(m_zip);
+    m_library.discard(m_zip);
 }
 
 std::unique_ptr<ZipArchive> ZipArchive::open(const QString &path, const Limits &limits, CheckResult *failure)
@@ -73,13 +73,14 @@ std::unique_ptr<ZipArchive> ZipArchive::open(const QString &path, const Limits &
         return nullptr;
     }
     QString error;
-    zip_t *handle = open_handle(path, &error);
+    const ZipLibrary *library = ZipLibrary::get(&error);
+    zip_t *handle = library ? open_handle(*library, path, &error) : nullptr;
     if (!handle) {
         result = {Problem::NotZip, {}, error};
         return nullptr;
     }
-    std::unique_ptr<ZipArchive> archive(new ZipArchive(handle, path));
-    archive->m_entry_count = zip_get_num_entries(handle, 0);
+    std::unique_ptr<ZipArchive> archive(new ZipArchive(*library, handle, path));
+    archive->m_entry_count = library->get_num_entries(handle, 0);
     // A listing longer than the limit is refused by check() anyway; do not build it.
     if (archive->m_entry_count <= limits.entry_count)
         archive->read_entries();
@@ -92,12 +93,12 @@ void ZipArchive::read_entries()
     for (zip_int64_t index = 0; index < m_entry_count; ++index) {
         Entry entry;
         entry.index = index;
-        entry.raw_name = QByteArray(zip_get_name(m_zip, zip_uint64_t(index), ZIP_FL_ENC_RAW));
-        entry.name = QString::fromUtf8(zip_get_name(m_zip, zip_uint64_t(index), ZIP_FL_ENC_STRICT));
+        entry.raw_name = QByteArray(m_library.get_name(m_zip, zip_uint64_t(index), ZIP_FL_ENC_RAW));
+        entry.name = QString::fromUtf8(m_library.get_name(m_zip, zip_uint64_t(index), ZIP_FL_ENC_STRICT));
         entry.path = normalized_name(entry.name);
         zip_stat_t stat;
-        zip_stat_init(&stat);
-        if (zip_stat_index(m_zip, zip_uint64_t(index), ZIP_FL_ENC_RAW, &stat) == 0) {
+        m_library.stat_init(&stat);
+        if (m_library.stat_index(m_zip, zip_uint64_t(index), ZIP_FL_ENC_RAW, &stat) == 0) {
             if (stat.valid & ZIP_STAT_SIZE)
                 entry.size = stat.size;
             if (stat.valid & ZIP_STAT_COMP_SIZE)
@@ -105,7 +106,7 @@ void ZipArchive::read_entries()
         }
         zip_uint8_t system = 0;
         zip_uint32_t attributes = 0;
-        if (zip_file_get_external_attributes(m_zip, zip_uint64_t(index), 0, &system, &attributes) == 0)
+        if (m_library.file_get_external_attributes(m_zip, zip_uint64_t(index), 0, &system, &attributes) == 0)
             entry.external_attributes = attributes;
         m_entries.push_back(std::move(entry));
     }
@@ -138,9 +139,9 @@ bool ZipArchive::read(const Entry &entry, const std::function<bool(const char *,
 {
     QString ignored;
     QString &message = error ? *error : ignored;
-    zip_file_t *file = zip_fopen_index(m_zip, zip_uint64_t(entry.index), 0);
+    zip_file_t *file = m_library.fopen_index(m_zip, zip_uint64_t(entry.index), 0);
     if (!file) {
-        message = QString::fromUtf8(zip_strerror(m_zip));
+        message = QString::fromUtf8(m_library.strerror(m_zip));
         return false;
     }
     QByteArray buffer(int(qMin<quint64>(qMax<quint64>(entry.size, 1), CHUNK_SIZE)), Qt::Uninitialized);
@@ -149,9 +150,9 @@ bool ZipArchive::read(const Entry &entry, const std::function<bool(const char *,
     while (true) {
         // Past the declared size one more read must report the end: that is where the CRC is checked.
         const zip_uint64_t wanted = remaining > 0 ? qMin<quint64>(remaining, quint64(buffer.size())) : 1;
-        const zip_int64_t count = zip_fread(file, buffer.data(), wanted);
+        const zip_int64_t count = m_library.fread(file, buffer.data(), wanted);
         if (count < 0) {
-            message = QStringLiteral("%1: %2").arg(entry.name, QString::fromUtf8(zip_file_strerror(file)));
+            message = QStringLiteral("%1: %2").arg(entry.name, QString::fromUtf8(m_library.file_strerror(file)));
             ok = false;
             break;
         }
@@ -174,7 +175,7 @@ bool ZipArchive::read(const Entry &entry, const std::function<bool(const char *,
             break;
         }
     }
-    zip_fclose(file);
+    m_library.fclose(file);
     return ok;
 }
 

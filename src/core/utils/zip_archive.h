@@ -73,6 +73,8 @@ enum Check : unsigned {
     RefuseUnsafeNames = 4,
 };
 
+struct ZipLibrary;
+
 class ZipArchive
 {
 public:
@@ -110,9 +112,10 @@ public:
     bool extract(const Entry &entry, const QString &root, const QString &relative, QString *error = nullptr) const;
 
 private:
-    ZipArchive(zip *handle, QString path);
+    ZipArchive(const ZipLibrary &library, zip *handle, QString path);
     void read_entries();
 
+    const ZipLibrary &m_library;
     zip *m_zip;
     QString m_path;
     qint64 m_entry_count = 0;
