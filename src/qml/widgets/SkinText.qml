@@ -32,6 +32,9 @@ Text {
     font.capitalization: role === "caption" ? skin.captionCapitalization : Font.MixedCase
     font.letterSpacing: role === "caption" ? skin.captionLetterSpacing : 0
     textFormat: Text.PlainText
+    // Whole pixel sizes, never transformed: the platform's hinted glyphs are crisper than distance
+    // fields at these sizes, and cheaper to draw again on every tick of the clock.
+    renderType: Text.NativeRendering
     maximumLineCount: 1
     Accessible.role: Accessible.StaticText
     Accessible.name: text

@@ -41,6 +41,8 @@ Item {
                 color: bar.skin.statusColor(bar.status)
             }
             Text {
+                // Drawn as the widgets' texts are (SkinText).
+                renderType: Text.NativeRendering
                 anchors.verticalCenter: parent.verticalCenter
                 text: bar.title
                 color: bar.skin.foreground
@@ -49,6 +51,7 @@ Item {
                 font.pixelSize: bar.skin.bodySize
             }
             Text {
+                renderType: Text.NativeRendering
                 anchors.verticalCenter: parent.verticalCenter
                 visible: text.length > 0
                 text: bar.countdown

@@ -81,6 +81,8 @@ Item {
             spacing: card.skin.px(1)
 
             Text {
+                // Drawn as the widgets' texts are (SkinText).
+                renderType: Text.NativeRendering
                 width: parent.width
                 text: card.title
                 elide: Text.ElideRight
@@ -90,6 +92,7 @@ Item {
                 font.pixelSize: card.skin.bodySize
             }
             Text {
+                renderType: Text.NativeRendering
                 width: parent.width
                 visible: text.length > 0
                 text: card.message

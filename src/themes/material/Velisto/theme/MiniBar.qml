@@ -30,6 +30,8 @@ Item {
             spacing: bar.skin.px(10)
 
             Text {
+                // Drawn as the widgets' texts are (SkinText).
+                renderType: Text.NativeRendering
                 anchors.verticalCenter: parent.verticalCenter
                 text: bar.title
                 color: bar.skin.foreground
@@ -48,6 +50,7 @@ Item {
                 Text {
                     id: count
 
+                    renderType: Text.NativeRendering
                     anchors.centerIn: parent
                     text: bar.countdown
                     color: bar.skin.textOnContainer

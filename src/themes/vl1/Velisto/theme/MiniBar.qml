@@ -42,6 +42,8 @@ Item {
             Text {
                 id: count
 
+                // Drawn as the widgets' texts are (SkinText).
+                renderType: Text.NativeRendering
                 anchors.centerIn: parent
                 text: bar.countdown
                 color: bar.skin.textOnAccent
@@ -53,6 +55,7 @@ Item {
         Text {
             id: label
 
+            renderType: Text.NativeRendering
             anchors.left: tab.visible ? tab.right : parent.left
             anchors.leftMargin: bar.skin.paddingX
             anchors.verticalCenter: parent.verticalCenter

@@ -34,6 +34,8 @@ Item {
             Text {
                 id: count
 
+                // Drawn as the widgets' texts are (SkinText).
+                renderType: Text.NativeRendering
                 anchors.centerIn: parent
                 visible: bar.countdown.length > 0
                 text: bar.countdown
@@ -45,6 +47,7 @@ Item {
         Text {
             id: label
 
+            renderType: Text.NativeRendering
             anchors.left: block.right
             anchors.leftMargin: bar.skin.paddingX
             anchors.verticalCenter: parent.verticalCenter
