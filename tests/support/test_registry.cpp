@@ -1,5 +1,7 @@
 #include "test_registry.h"
 
+#include "core/notification/sound_module.h"
+
 #include <QProcess>
 
 #include <cstdio>
@@ -64,6 +66,8 @@ int main(int argc, char *argv[])
 
     if (selected.size() == 1) {
         velisto::test::running_class() = selected.front();
+        // Test programs do not lie beside the sound module, as the desktop program does.
+        velisto::sound::set_module_path(QStringLiteral(VELISTO_SOUND_MODULE_PATH));
         std::vector<char *> arguments{argv[0]};
         arguments.insert(arguments.end(), argv + first_option, argv + argc);
         arguments.push_back(nullptr);

@@ -4,6 +4,7 @@
 #include "core/directories/paths.h"
 #include "core/notification/notification_data.h"
 #include "core/notification/notification_manager.h"
+#include "core/notification/sound_module.h"
 #include "core/platform/file_dialogs.h"
 #include "core/utils/atomic_file.h"
 #include "core/utils/exception_text.h"
@@ -15,7 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSoundEffect>
 #include <QThread>
 #include <QUrl>
 
@@ -90,7 +90,7 @@ QString NotificationService::sound_path(int level) const
     return velisto::paths::under(velisto::paths::AUDIO_PATH, custom);
 }
 
-QSoundEffect *NotificationService::player(const QString &key) const
+QObject *NotificationService::player(const QString &key) const
 {
     return m_players.value(key, nullptr);
 }
@@ -246,21 +246,19 @@ void NotificationService::playNotificationSound(const QString &provider_id, int 
         if (!QFileInfo(path).isFile())
             return;
         const QString key = provider_id + QLatin1Char('_') + QString::number(level);
-        QSoundEffect *&effect = m_players[key];
+        const velisto::sound::ModuleApi &sounds = velisto::sound::module();
+        QObject *effect = m_players.value(key);
         if (!effect) {
-            effect = new QSoundEffect(this);
-            // Decoding happens asynchronously; a file that cannot be played is reported then.
-            connect(effect, &QSoundEffect::statusChanged, this, [effect, provider_id, level] {
-                if (effect->status() == QSoundEffect::Error)
-                    velisto::log::error(QStringLiteral("Failed to play notification sound for provider %1, level %2: %3")
-                                            .arg(provider_id)
-                                            .arg(level)
-                                            .arg(QStringLiteral("cannot decode ") + effect->source().toLocalFile()));
+            effect = sounds.create(this, [provider_id, level](const QUrl &source) {
+                velisto::log::error(QStringLiteral("Failed to play notification sound for provider %1, level %2: %3")
+                                        .arg(provider_id)
+                                        .arg(level)
+                                        .arg(QStringLiteral("cannot decode ") + source.toLocalFile()));
             });
+            m_players.insert(key, effect);
         }
-        effect->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
-        effect->setVolume(static_cast<float>(qBound(0.0, getNotificationVolume(), 1.0)));
-        effect->play();
+        sounds.play(effect, QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()),
+                    static_cast<float>(qBound(0.0, getNotificationVolume(), 1.0)));
     } catch (...) {
         velisto::log::error(QStringLiteral("Failed to play notification sound for provider %1, level %2: %3")
                                 .arg(provider_id)

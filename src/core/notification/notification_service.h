@@ -9,7 +9,6 @@
 #include <memory>
 
 class NotificationManager;
-class QSoundEffect;
 namespace velisto::config {
 class ConfigManager;
 }
@@ -36,8 +35,9 @@ public:
     // The file a level would play now: the custom sound (absolute, or relative to assets/audio/)
     // or the level's default; it may not exist.
     [[nodiscard]] QString sound_path(int level) const;
-    // The cached player of a key ("<provider>_<level>"), or null before its first sound.
-    [[nodiscard]] QSoundEffect *player(const QString &key) const;
+    // The cached player (a QSoundEffect) of a key ("<provider>_<level>"), or null before its
+    // first sound.
+    [[nodiscard]] QObject *player(const QString &key) const;
 
     // The dialogs used to pick a sound file; without one the Qt dialogs are used.
     void set_file_dialogs(velisto::platform::FileDialogs *dialogs);
@@ -80,7 +80,7 @@ private:
 
     NotificationManager *m_manager;
     velisto::config::ConfigManager *m_configs;
-    QHash<QString, QSoundEffect *> m_players;
+    QHash<QString, QObject *> m_players;
     velisto::platform::FileDialogs *m_file_dialogs = nullptr;
     std::unique_ptr<velisto::platform::FileDialogs> m_default_file_dialogs;
 };

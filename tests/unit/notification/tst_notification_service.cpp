@@ -3,7 +3,9 @@
 #include "core/notification/notification_manager.h"
 #include "core/notification/notification_provider.h"
 #include "core/notification/notification_service.h"
+#include "core/notification/sound_module.h"
 #include "core/platform/file_dialogs.h"
+#include "core/utils/logger.h"
 #include "test_registry.h"
 
 #include <QFile>
@@ -12,6 +14,8 @@
 #include <QSoundEffect>
 #include <QTest>
 #include <QThread>
+
+#include <spdlog/sinks/ringbuffer_sink.h>
 
 using velisto::config::ConfigManager;
 
@@ -45,6 +49,11 @@ private:
     std::unique_ptr<NotificationManager> m_manager;
     std::unique_ptr<NotificationService> m_service;
     FakeFileDialogs m_dialogs;
+
+    [[nodiscard]] QSoundEffect *effect(const QString &key) const
+    {
+        return qobject_cast<QSoundEffect *>(m_service->player(key));
+    }
 
     [[nodiscard]] QString audio(const QString &name) const
     {
@@ -91,7 +100,7 @@ private Q_SLOTS:
         QFETCH(int, level);
         QFETCH(QString, file);
         m_service->playNotificationSound(QStringLiteral("global"), level);
-        QSoundEffect *player = m_service->player(QStringLiteral("global_%1").arg(level));
+        QSoundEffect *player = effect(QStringLiteral("global_%1").arg(level));
         QVERIFY(player);
         QCOMPARE(player->source(), QUrl::fromLocalFile(audio(file)));
         QCOMPARE(player->volume(), 0.7f);
@@ -100,7 +109,8 @@ private Q_SLOTS:
     void player_is_cached_per_provider_and_level()
     {
         m_service->playNotificationSound(QStringLiteral("a"), 1);
-        QSoundEffect *first = m_service->player(QStringLiteral("a_1"));
+        QObject *first = m_service->player(QStringLiteral("a_1"));
+        QVERIFY(qobject_cast<QSoundEffect *>(first));
         m_service->playNotificationSound(QStringLiteral("a"), 1);
         QCOMPARE(m_service->player(QStringLiteral("a_1")), first);
         m_service->playNotificationSound(QStringLiteral("b"), 1);
@@ -132,7 +142,7 @@ private Q_SLOTS:
         QVERIFY(m_root->write(QStringLiteral("elsewhere/chime.wav"), m_root->read(QStringLiteral("assets/audio/info.wav"))));
         m_service->setLevelSound(3, elsewhere);
         m_service->playNotificationSound(QStringLiteral("p"), 3);
-        QCOMPARE(m_service->player(QStringLiteral("p_3"))->source(), QUrl::fromLocalFile(elsewhere));
+        QCOMPARE(effect(QStringLiteral("p_3"))->source(), QUrl::fromLocalFile(elsewhere));
     }
 
     void level_sound_survives_save_and_reload()
@@ -160,7 +170,7 @@ private Q_SLOTS:
         m_service->setGlobalNotificationVolume(0.5);
         QCOMPARE(m_service->getNotificationVolume(), 0.5);
         m_service->playNotificationSoundLevel(0);
-        QCOMPARE(m_service->player(QStringLiteral("global_0"))->volume(), 0.5f);
+        QCOMPARE(effect(QStringLiteral("global_0"))->volume(), 0.5f);
     }
 
     void provider_switches_create_the_record_with_defaults()
@@ -197,10 +207,50 @@ private Q_SLOTS:
         app_only.push(velisto::notification::WARNING, QStringLiteral("Heads up"));
         system_only.push(velisto::notification::WARNING, QStringLiteral("Tray only"));
 
-        QSoundEffect *played = m_service->player(QStringLiteral("com.example.app_2"));
+        QSoundEffect *played = effect(QStringLiteral("com.example.app_2"));
         QVERIFY(played);
         QCOMPARE(played->source(), QUrl::fromLocalFile(audio(QStringLiteral("warning.wav"))));
         QVERIFY(!m_service->player(QStringLiteral("com.example.tray_2")));
+    }
+
+    void undecodable_sound_is_reported()
+    {
+        auto sink = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(64);
+        velisto::log::add_sink(sink);
+        QVERIFY(m_root->write(QStringLiteral("assets/audio/broken.wav"), "not a sound at all"));
+        m_service->setLevelSound(1, QStringLiteral("broken.wav"));
+        m_service->playNotificationSound(QStringLiteral("p"), 1);
+        const QString expected = QStringLiteral("Failed to play notification sound for provider p, level 1: cannot decode ")
+                                 + audio(QStringLiteral("broken.wav"));
+        const auto reported = [&] {
+            velisto::log::flush();
+            for (const std::string &line : sink->last_formatted())
+                if (QString::fromStdString(line).contains(expected))
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(reported(), 5000);
+        velisto::log::remove_sink(sink);
+    }
+
+    void sound_module_makes_qt_sound_effects()
+    {
+        QString error;
+        const velisto::sound::ModuleApi *api = velisto::sound::load_module(velisto::sound::module_path(), &error);
+        QVERIFY2(api, qPrintable(error));
+        QObject owner;
+        QObject *made = api->create(&owner, [](const QUrl &) {});
+        QVERIFY(qobject_cast<QSoundEffect *>(made));
+        QCOMPARE(made->parent(), &owner);
+        api->play(made, QUrl::fromLocalFile(audio(QStringLiteral("info.wav"))), 0.25f);
+        QCOMPARE(qobject_cast<QSoundEffect *>(made)->volume(), 0.25f);
+    }
+
+    void missing_sound_module_is_reported()
+    {
+        QString error;
+        QVERIFY(!velisto::sound::load_module(m_root->filePath(QStringLiteral("nowhere/velisto_sound")), &error));
+        QVERIFY2(error.startsWith(QStringLiteral("the sound module could not be loaded: ")), qPrintable(error));
     }
 
     void sound_requested_from_a_worker_thread_plays_on_the_service_thread()
