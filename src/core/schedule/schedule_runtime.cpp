@@ -20,6 +20,15 @@ using velisto::json::Json;
 
 namespace {
 
+// The value in `slot`, made by `make` first when there is none.
+template <typename T, typename Make>
+const T &published(std::optional<T> &slot, Make make)
+{
+    if (!slot)
+        slot = make();
+    return *slot;
+}
+
 struct ProviderInfo
 {
     const QString *id;
@@ -127,9 +136,11 @@ void ScheduleRuntime::refresh(const std::optional<ScheduleData> &schedule)
     if (schedule) {
         m_schedule = schedule;
         m_index = velisto::ScheduleIndex(*schedule);
+        m_published = {};
     } else if (pending) {
         m_schedule = std::move(pending);
         m_index = velisto::ScheduleIndex(*m_schedule);
+        m_published = {};
     } else if (!m_schedule) {
         return;
     }
@@ -153,6 +164,8 @@ void ScheduleRuntime::recompute()
 
     const std::optional<velisto::Entry> before = m_previous_entry;
     m_snapshot = velisto::compute_snapshot(m_services, m_index, m_current_offset_time, preparation_minutes());
+    m_published = Published{.subjects = std::move(m_published.subjects),
+                            .schedule_meta = std::move(m_published.schedule_meta)};
 
     if (m_snapshot.current_entry != before)
         Q_EMIT currentsChanged(m_snapshot.current_status);
@@ -282,34 +295,44 @@ QVariantMap ScheduleRuntime::currentDate() const
 
 QVariantList ScheduleRuntime::subjects() const
 {
-    return m_schedule ? velisto::json::to_variant(velisto::subjects_json(m_schedule->subjects)).toList() : QVariantList();
+    return published(m_published.subjects, [this] {
+        return m_schedule ? velisto::json::to_variant(velisto::subjects_json(m_schedule->subjects)).toList()
+                          : QVariantList();
+    });
 }
 
 QVariantMap ScheduleRuntime::scheduleMeta() const
 {
-    return m_schedule ? velisto::json::to_variant_map(Json(m_schedule->meta)) : QVariantMap();
+    return published(m_published.schedule_meta, [this] {
+        return m_schedule ? velisto::json::to_variant_map(Json(m_schedule->meta)) : QVariantMap();
+    });
 }
 
 QVariantList ScheduleRuntime::currentDayEntries() const
 {
-    if (!m_snapshot.day)
-        return {};
-    return velisto::json::to_variant(velisto::entries_json(m_snapshot.day->timeline.entries)).toList();
+    return published(m_published.day_entries, [this] {
+        return m_snapshot.day ? velisto::json::to_variant(velisto::entries_json(m_snapshot.day->timeline.entries)).toList()
+                              : QVariantList();
+    });
 }
 
 QVariantMap ScheduleRuntime::currentEntry() const
 {
-    return velisto::json::to_variant_map(velisto::entry_json(m_snapshot.current_entry));
+    return published(m_published.current_entry,
+                     [this] { return velisto::json::to_variant_map(velisto::entry_json(m_snapshot.current_entry)); });
 }
 
 QVariantList ScheduleRuntime::nextEntries() const
 {
-    return velisto::json::to_variant(velisto::entries_json(m_snapshot.next_entries)).toList();
+    return published(m_published.next_entries,
+                     [this] { return velisto::json::to_variant(velisto::entries_json(m_snapshot.next_entries)).toList(); });
 }
 
 QVariantMap ScheduleRuntime::remainingTime() const
 {
-    return velisto::json::to_variant_map(velisto::remaining_time_json(m_snapshot.remaining_time));
+    return published(m_published.remaining_time, [this] {
+        return velisto::json::to_variant_map(velisto::remaining_time_json(m_snapshot.remaining_time));
+    });
 }
 
 QString ScheduleRuntime::currentStatus() const
@@ -319,7 +342,8 @@ QString ScheduleRuntime::currentStatus() const
 
 QVariantMap ScheduleRuntime::currentSubject() const
 {
-    return velisto::json::to_variant_map(velisto::subject_json(m_snapshot.current_subject));
+    return published(m_published.current_subject,
+                     [this] { return velisto::json::to_variant_map(velisto::subject_json(m_snapshot.current_subject)); });
 }
 
 QString ScheduleRuntime::currentTitle() const

@@ -139,5 +139,20 @@ private:
     QDateTime m_current_offset_time;
     velisto::ScheduleSnapshot m_snapshot;
     std::optional<velisto::Entry> m_previous_entry;
+
+    // The values of the list and map properties, converted on their first read after a refresh
+    // (the subjects and the metadata after a new schedule): at every refresh each widget's
+    // bindings read them again, most of them several times.
+    struct Published
+    {
+        std::optional<QVariantList> subjects;
+        std::optional<QVariantMap> schedule_meta;
+        std::optional<QVariantList> day_entries;
+        std::optional<QVariantMap> current_entry;
+        std::optional<QVariantList> next_entries;
+        std::optional<QVariantMap> remaining_time;
+        std::optional<QVariantMap> current_subject;
+    };
+    mutable Published m_published;
     std::array<NotificationProvider *, ProviderCount> m_providers{};
 };

@@ -231,6 +231,30 @@ private Q_SLOTS:
         QCOMPARE(notices[0].title, QStringLiteral("Class Started"));
     }
 
+    void read_values_follow_the_next_refresh()
+    {
+        const auto entry_id = [this] { return m_runtime->currentEntry().value(QStringLiteral("id")).toString(); };
+        at(QStringLiteral("08:20:00"));
+        m_runtime->refresh(morning());
+        QCOMPARE(entry_id(), QStringLiteral("entry_1"));
+        QCOMPARE(m_runtime->remainingTime().value(QStringLiteral("minute")).toInt(), 20);
+        QCOMPARE(m_runtime->subjects().size(), 2);
+
+        at(QStringLiteral("08:45:30"));
+        m_runtime->refresh();
+        QCOMPARE(entry_id(), QStringLiteral("entry_2"));
+        QCOMPARE(m_runtime->remainingTime(), (QVariantMap{{QStringLiteral("minute"), 4}, {QStringLiteral("second"), 30}}));
+        QCOMPARE(m_runtime->currentSubject().value(QStringLiteral("name")).toString(), QString());
+        QCOMPARE(m_runtime->nextEntries().at(0).toMap().value(QStringLiteral("id")).toString(), QStringLiteral("entry_3"));
+
+        ScheduleData changed = morning();
+        changed.subjects.append(subject(QStringLiteral("music"), QStringLiteral("Music"), QStringLiteral("Ms. Zhao")));
+        changed.meta.startDate = QStringLiteral("2026-09-07");
+        m_runtime->refresh(changed);
+        QCOMPARE(m_runtime->subjects().size(), 3);
+        QCOMPARE(m_runtime->scheduleMeta().value(QStringLiteral("startDate")).toString(), QStringLiteral("2026-09-07"));
+    }
+
     void next_entry_forms_data()
     {
         QTest::addColumn<bool>("has_subject");
