@@ -1,5 +1,7 @@
 #include "core/utils/zip_library.h"
 
+#include "zip_library_version.h"
+
 #include <QLibrary>
 
 namespace velisto::archive {
@@ -15,12 +17,8 @@ struct Loaded
 Loaded load()
 {
     Loaded loaded;
-    // The name the program was linked against at build time (its soname's version on ELF systems).
-#ifdef VELISTO_LIBZIP_VERSION
+    // The library of the version found at build time.
     QLibrary library(QStringLiteral("zip"), QStringLiteral(VELISTO_LIBZIP_VERSION));
-#else
-    QLibrary library(QStringLiteral("zip"));
-#endif
     if (!library.load()) {
         loaded.error = QStringLiteral("the ZIP library could not be loaded: %1").arg(library.errorString());
         return loaded;
