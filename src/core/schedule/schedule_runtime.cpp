@@ -133,12 +133,8 @@ void ScheduleRuntime::refresh(const std::optional<ScheduleData> &schedule)
     m_coalesce_timer.stop();
     std::optional<ScheduleData> pending = std::exchange(m_pending, std::nullopt);
 
-    if (schedule) {
-        m_schedule = schedule;
-        m_index = velisto::ScheduleIndex(*schedule);
-        m_published = {};
-    } else if (pending) {
-        m_schedule = std::move(pending);
+    if (schedule || pending) {
+        m_schedule = schedule ? schedule : std::move(pending);
         m_index = velisto::ScheduleIndex(*m_schedule);
         m_published = {};
     } else if (!m_schedule) {
@@ -311,8 +307,9 @@ QVariantMap ScheduleRuntime::scheduleMeta() const
 QVariantList ScheduleRuntime::currentDayEntries() const
 {
     return published(m_published.day_entries, [this] {
-        return m_snapshot.day ? velisto::json::to_variant(velisto::entries_json(m_snapshot.day->timeline.entries)).toList()
-                              : QVariantList();
+        if (!m_snapshot.day)
+            return QVariantList();
+        return velisto::json::to_variant(velisto::entries_json(m_snapshot.day->timeline.entries)).toList();
     });
 }
 
@@ -324,8 +321,9 @@ QVariantMap ScheduleRuntime::currentEntry() const
 
 QVariantList ScheduleRuntime::nextEntries() const
 {
-    return published(m_published.next_entries,
-                     [this] { return velisto::json::to_variant(velisto::entries_json(m_snapshot.next_entries)).toList(); });
+    return published(m_published.next_entries, [this] {
+        return velisto::json::to_variant(velisto::entries_json(m_snapshot.next_entries)).toList();
+    });
 }
 
 QVariantMap ScheduleRuntime::remainingTime() const
@@ -342,8 +340,9 @@ QString ScheduleRuntime::currentStatus() const
 
 QVariantMap ScheduleRuntime::currentSubject() const
 {
-    return published(m_published.current_subject,
-                     [this] { return velisto::json::to_variant_map(velisto::subject_json(m_snapshot.current_subject)); });
+    return published(m_published.current_subject, [this] {
+        return velisto::json::to_variant_map(velisto::subject_json(m_snapshot.current_subject));
+    });
 }
 
 QString ScheduleRuntime::currentTitle() const

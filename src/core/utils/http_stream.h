@@ -97,10 +97,10 @@ private:
 
 // Sends a GET (redirects followed) and waits for the answer's status and headers, calling `poll`
 // every `poll_interval` and once more at the end. When no proxy applies the host name is looked up
-// first, so an unknown host fails before a connection (and TLS) is set up. Throws HttpError for a connection failure or a
-// time-out (no connection within timeouts.connect, no answer within timeouts.read), or what
-// `poll` throws. Error statuses are answers: see raise_for_status. With `system_proxy` the
-// request goes through the proxy the system names for its URL.
+// first, so an unknown host fails before a connection (and TLS) is set up. Throws HttpError for a
+// connection failure or a time-out (no connection within timeouts.connect, no answer within
+// timeouts.read), or what `poll` throws. Error statuses are answers: see raise_for_status. With
+// `system_proxy` the request goes through the proxy the system names for its URL.
 [[nodiscard]] std::unique_ptr<Response> call_interruptibly(const QUrl &url,
                                                            const QList<QPair<QByteArray, QByteArray>> &headers,
                                                            const Poll &poll, Timeouts timeouts = {},

@@ -29,8 +29,9 @@ zip_t *open_handle(const ZipLibrary &zip, const QString &path, QString *error)
     zip_error_t zip_error;
     zip.error_init(&zip_error);
 #ifdef Q_OS_WIN
-    zip_source_t *source = zip.source_win32w_create(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()),
-                                                   0, -1, &zip_error);
+    const QString native_path = QDir::toNativeSeparators(path);
+    zip_source_t *source =
+        zip.source_win32w_create(reinterpret_cast<const wchar_t *>(native_path.utf16()), 0, -1, &zip_error);
 #else
     zip_source_t *source = zip.source_file_create(QFile::encodeName(path).constData(), 0, -1, &zip_error);
 #endif

@@ -31,7 +31,8 @@ Loaded load()
     VELISTO_ZIP_FUNCTIONS(VELISTO_ZIP_RESOLVE)
 #undef VELISTO_ZIP_RESOLVE
     if (!missing.isEmpty())
-        loaded.error = QStringLiteral("the ZIP library %1 lacks %2").arg(library.fileName(), missing.join(QStringLiteral(", ")));
+        loaded.error =
+            QStringLiteral("the ZIP library %1 lacks %2").arg(library.fileName(), missing.join(QStringLiteral(", ")));
     // The library stays loaded for the rest of the process: QLibrary only unloads when asked to.
     return loaded;
 }

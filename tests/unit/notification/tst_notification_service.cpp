@@ -220,8 +220,9 @@ private Q_SLOTS:
         QVERIFY(m_root->write(QStringLiteral("assets/audio/broken.wav"), "not a sound at all"));
         m_service->setLevelSound(1, QStringLiteral("broken.wav"));
         m_service->playNotificationSound(QStringLiteral("p"), 1);
-        const QString expected = QStringLiteral("Failed to play notification sound for provider p, level 1: cannot decode ")
-                                 + audio(QStringLiteral("broken.wav"));
+        const QString expected =
+            QStringLiteral("Failed to play notification sound for provider p, level 1: cannot decode ")
+            + audio(QStringLiteral("broken.wav"));
         const auto reported = [&] {
             velisto::log::flush();
             for (const std::string &line : sink->last_formatted())

@@ -243,9 +243,11 @@ private Q_SLOTS:
         at(QStringLiteral("08:45:30"));
         m_runtime->refresh();
         QCOMPARE(entry_id(), QStringLiteral("entry_2"));
-        QCOMPARE(m_runtime->remainingTime(), (QVariantMap{{QStringLiteral("minute"), 4}, {QStringLiteral("second"), 30}}));
+        QCOMPARE(m_runtime->remainingTime(),
+                 (QVariantMap{{QStringLiteral("minute"), 4}, {QStringLiteral("second"), 30}}));
         QCOMPARE(m_runtime->currentSubject().value(QStringLiteral("name")).toString(), QString());
-        QCOMPARE(m_runtime->nextEntries().at(0).toMap().value(QStringLiteral("id")).toString(), QStringLiteral("entry_3"));
+        QCOMPARE(m_runtime->nextEntries().at(0).toMap().value(QStringLiteral("id")).toString(),
+                 QStringLiteral("entry_3"));
 
         ScheduleData changed = morning();
         changed.subjects.append(subject(QStringLiteral("music"), QStringLiteral("Music"), QStringLiteral("Ms. Zhao")));
