@@ -148,11 +148,20 @@ Window {
         trayPanel.forceActiveFocus()
     }
 
-    // The themed parts are created once the theme's skin exists, and get it from the start.
+    // The themed parts are created once the theme's skin exists, and get it from the start. The
+    // floating widget is only compiled here, so that a theme that breaks it fails now rather than
+    // when it is first shown; it is built while it is shown.
     function loadThemedParts() {
         const skin = skinLoader.item
         faceLoader.setSource(Qt.resolvedUrl("Velisto/Components/WidgetsFace.qml"), { skin: skin, status: scheduleStatus })
-        floatingLoader.setSource(Qt.resolvedUrl("Velisto/theme/FloatingBubble.qml"), { skin: skin })
+        const bubble = Qt.resolvedUrl("Velisto/theme/FloatingBubble.qml")
+        const compiled = Qt.createComponent(bubble)
+        if (compiled.status === Component.Error) {
+            console.warn(compiled.errorString())
+            AppCentral.reportThemeLoadFailure(bubble.toString())
+            return
+        }
+        floatingLoader.setSource(bubble, { skin: skin })
     }
 
     // Themed files are read again only for new loads: every loader starts from scratch.
@@ -397,6 +406,7 @@ Window {
         Loader {
             id: floatingLoader
 
+            active: root.floatingShown
             onStatusChanged: root.reportFailure(floatingLoader)
             onLoaded: {
                 item.status = Qt.binding(() => scheduleStatus.state)

@@ -402,6 +402,7 @@ private Q_SLOTS:
     void taps_follow_tapped_action();
     void notifications_show_inside_the_mask();
     void mini_bar_keeps_lesson_inside_the_mask();
+    void empty_row_shows_hint_inside_the_mask();
     void refresh_touches_only_texts();
     void edit_mode_adds_moves_and_removes();
     void edit_mode_opens_settings_page();
@@ -418,6 +419,13 @@ private:
     {
         QQuickItem *shown = find_item(window()->contentItem(), QLatin1String(name), true);
         return shown ? shown : find_item(window()->contentItem(), QLatin1String(name));
+    }
+    // The window's parts that come and go (the mini bar, the tab, the notice, the hint) exist only
+    // while they are shown.
+    bool shown(const char *name) const
+    {
+        const QQuickItem *found = item(name);
+        return found && found->isVisible();
     }
     QQuickItem *loader() const { return item("widgetsLoader"); }
     QQuickItem *flow() const { return item("widgetsFlow"); }
@@ -653,10 +661,9 @@ void TstMainInterface::themes_render()
     QCOMPARE(face->property("skin").value<QObject *>()->property("name").toString(), skin_name);
 
     if (mode == QLatin1String("notice")) {
-        QQuickItem *card = item("notificationCard");
-        QVERIFY(card->isVisible());
-        QVERIFY(QMetaObject::invokeMethod(card, "closeRequested"));
-        QTRY_VERIFY(!card->isVisible());
+        QVERIFY(shown("notificationCard"));
+        QVERIFY(QMetaObject::invokeMethod(item("notificationCard"), "closeRequested"));
+        QTRY_VERIFY(!shown("notificationCard"));
     }
 }
 
@@ -768,13 +775,13 @@ void TstMainInterface::taps_follow_tapped_action()
     QQuickItem *first = flow()->childItems().first();
     QTest::mouseClick(window(), Qt::LeftButton, {}, settled_rect(first).center());
     if (action == QLatin1String("hide")) {
-        QTRY_VERIFY(item("peekHandle")->isVisible());
+        QTRY_VERIFY(shown("peekHandle"));
         QVERIFY(!first->isVisible());
         QCOMPARE(mask_region(), QRegion(scene_rect(item("peekHandle"))));
         QTest::mouseClick(window(), Qt::LeftButton, {}, settled_rect(item("peekHandle")).center());
     } else if (action == QLatin1String("mini_mode")) {
         QTRY_VERIFY(m_root->configs()->get<bool>(QStringLiteral("preferences.mini_mode")));
-        QTRY_VERIFY(item("miniBar")->isVisible());
+        QTRY_VERIFY(shown("miniBar"));
         QTest::mouseClick(window(), Qt::LeftButton, {}, settled_rect(item("miniBar")).center());
         QTRY_VERIFY(!m_root->configs()->get<bool>(QStringLiteral("preferences.mini_mode")));
     } else {
@@ -797,25 +804,28 @@ void TstMainInterface::taps_follow_tapped_action()
 void TstMainInterface::notifications_show_inside_the_mask()
 {
     QCOMPARE(m_notification.ready_calls, 1);
-    const QVariantMap notice{{"provider_id", "test"}, {"level", 2}, {"title", "Fire drill at 10:00"},
+    QVariantMap notice{{"provider_id", "test"}, {"level", 2}, {"title", "Fire drill at 10:00"},
                              {"message", "Leave by the east stairs and gather on the sports field."},
                              {"icon", QVariant()}, {"duration", 400}, {"closable", true}, {"silent", false}, {"use_system", false}};
     QVariantMap second = notice;
     second[QStringLiteral("title")] = QStringLiteral("Second notice");
     second[QStringLiteral("level")] = 0;
+    // The first stays well past the layout's settling, which follows the card's creation.
+    notice[QStringLiteral("duration")] = 1200;
     for (const char *anchor : {"top_center", "bottom_right"}) {
         set("preferences.widgets_anchor", QString::fromLatin1(anchor));
         Q_EMIT m_notification.notified(notice);
         Q_EMIT m_notification.notified(second);
-        QQuickItem *card = item("notificationCard");
-        QTRY_VERIFY(card->isVisible());
+        QTRY_VERIFY(shown("notificationCard"));
+        // One card shows both notices, one after the other.
+        QPointer<QQuickItem> card = item("notificationCard");
         settle();
         QCOMPARE(card->property("title").toString(), QStringLiteral("Fire drill at 10:00"));
-        const QRect shown = scene_rect(card);
-        QVERIFY(QRect(0, 0, window()->width(), window()->height()).contains(shown));
-        QCOMPARE(mask_region().intersected(shown), QRegion(shown));
+        const QRect area = scene_rect(card);
+        QVERIFY(QRect(0, 0, window()->width(), window()->height()).contains(area));
+        QCOMPARE(mask_region().intersected(area), QRegion(area));
         QTRY_COMPARE(card->property("title").toString(), QStringLiteral("Second notice"));
-        QTRY_VERIFY(!card->isVisible());
+        QTRY_VERIFY(!shown("notificationCard"));
     }
     set("preferences.widgets_anchor", QStringLiteral("top_center"));
 }
@@ -823,20 +833,35 @@ void TstMainInterface::notifications_show_inside_the_mask()
 void TstMainInterface::mini_bar_keeps_lesson_inside_the_mask()
 {
     set("preferences.mini_mode", true);
+    QTRY_VERIFY(shown("miniBar"));
     QQuickItem *bar = item("miniBar");
-    QTRY_VERIFY(bar->isVisible());
     settle();
     QCOMPARE(bar->property("title").toString(), QStringLiteral("Mathematics"));
     QCOMPARE(bar->property("countdown").toString(), QStringLiteral("22:55"));
-    QStringList shown;
+    QStringList parts;
     for (QQuickItem *child : flow()->childItems()) {
         if (child->isVisible() && child->width() > 0)
-            shown << child->objectName() + QLatin1Char(' ') + QString::fromLatin1(child->metaObject()->className());
+            parts << child->objectName() + QLatin1Char(' ') + QString::fromLatin1(child->metaObject()->className());
     }
-    QVERIFY2(mask_region() == QRegion(scene_rect(bar)), qPrintable(shown.join(QLatin1String(", "))));
+    QVERIFY2(mask_region() == QRegion(scene_rect(bar)), qPrintable(parts.join(QLatin1String(", "))));
     set("preferences.countdown_precision", QStringLiteral("minute"));
     QTRY_COMPARE(bar->property("countdown").toString(), QStringLiteral("23 min"));
     set("preferences.countdown_precision", QStringLiteral("second"));
+}
+
+void TstMainInterface::empty_row_shows_hint_inside_the_mask()
+{
+    QVERIFY(!shown("emptyHint"));
+    while (m_model->rowCount() > 0)
+        m_model->removeInstance(m_model->instance(0).value(QStringLiteral("instance_id")).toString());
+    QTRY_VERIFY(shown("emptyHint"));
+    settle();
+    QVERIFY(item("emptyHint")->width() > 0);
+    QCOMPARE(mask_region(), QRegion(scene_rect(item("emptyHint"))));
+    reset_instances();
+    QTRY_VERIFY(!shown("emptyHint"));
+    settle();
+    QCOMPARE(mask_region().boundingRect(), scene_rect(flow()));
 }
 
 void TstMainInterface::refresh_touches_only_texts()

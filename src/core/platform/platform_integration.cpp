@@ -1,12 +1,12 @@
 #include "core/platform/platform_integration.h"
 
 #include "core/directories/paths.h"
+#include "core/platform/icon_file.h"
 #include "core/platform/windows_app_id.h"
 #include "core/utils/logger.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QVariantMap>
 
 namespace velisto {
@@ -64,7 +64,7 @@ void PlatformIntegration::set_application_icon()
         log::warning(QStringLiteral("Application icon not found: %1").arg(path));
         return;
     }
-    m_app->setWindowIcon(QIcon(path));
+    m_app->setWindowIcon(platform::read_icon_file(path));
 }
 
 void PlatformIntegration::set_windows_app_id()

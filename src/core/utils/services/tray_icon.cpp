@@ -1,6 +1,7 @@
 #include "core/utils/services/tray_icon.h"
 
 #include "core/directories/paths.h"
+#include "core/platform/icon_file.h"
 #include "core/platform/windows_app_id.h"
 #include "core/utils/logger.h"
 
@@ -95,5 +96,5 @@ void TrayIcon::show_balloon(const QString &title, const QString &text, const QSt
 QIcon TrayIcon::icon_for(const QString &key) const
 {
     // A key of icon_paths, or else the path of an image file.
-    return QIcon(m_icon_paths.value(key, key));
+    return velisto::platform::read_icon_file(m_icon_paths.value(key, key));
 }

@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import TessUI
 import Velisto.theme
@@ -11,6 +9,8 @@ import Velisto.theme
 // The widget's root declares `property QtObject skin` (the theme's tokens, there from the start)
 // and may declare any of `settings`, `backendObj`, `instanceId`, `typeId` and `editMode`, which
 // are bound right after it is created.
+//
+// Not a bound file: the Loaders below build inline components, which Qt 6.4 refuses for bound ones.
 Item {
     id: delegate
 
@@ -31,7 +31,7 @@ Item {
     property real layoutY: 0
     readonly property bool dragging: dragArea.drag.active
     readonly property bool failed: content.status === Loader.Error
-    // Edit mode has been on: the badges' icons are read from then on, not at every start.
+    // Edit mode has been on: the badges exist from then on, not at every start.
     property bool badgesUsed: editMode
 
     signal tapped
@@ -131,26 +131,28 @@ Item {
                 }
             }
         }
-        Row {
+        // Stands in for a widget whose QML is missing or failed; built only then.
+        Loader {
             id: fallback
 
             anchors.centerIn: parent
-            visible: delegate.failed || delegate.qmlPath.length === 0
-            spacing: delegate.skin.px(8)
+            active: delegate.failed || delegate.qmlPath.length === 0
+            sourceComponent: Row {
+                spacing: delegate.skin.px(8)
 
-            Icon {
-                anchors.verticalCenter: parent.verticalCenter
-                // Read only when shown: most widgets never need it.
-                name: fallback.visible ? "ic_fluent_puzzle_piece_20_regular" : ""
-                size: delegate.skin.px(18)
-                color: delegate.skin.foregroundSecondary
-            }
-            Text {
-                anchors.verticalCenter: parent.verticalCenter
-                text: delegate.name.length > 0 ? delegate.name : delegate.typeId
-                color: delegate.skin.foregroundSecondary
-                font.family: delegate.skin.fontFamily
-                font.pixelSize: delegate.skin.bodySize
+                Icon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "ic_fluent_puzzle_piece_20_regular"
+                    size: delegate.skin.px(18)
+                    color: delegate.skin.foregroundSecondary
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: delegate.name.length > 0 ? delegate.name : delegate.typeId
+                    color: delegate.skin.foregroundSecondary
+                    font.family: delegate.skin.fontFamily
+                    font.pixelSize: delegate.skin.bodySize
+                }
             }
         }
     }
@@ -181,31 +183,35 @@ Item {
                 delegate.dropped(delegate.index, delegate.x + delegate.width / 2)
         }
     }
-    // Edit-mode badges: settings (when the type has a page) and remove.
-    Row {
+    // Edit-mode badges: settings (when the type has a page) and remove. Built when edit mode is
+    // first entered, then kept.
+    Loader {
         anchors.top: parent.top
         anchors.right: parent.right
         anchors.topMargin: delegate.skin.margin / 2 - delegate.skin.px(6)
         anchors.rightMargin: delegate.skin.margin / 2 - delegate.skin.px(6)
-        spacing: delegate.skin.px(4)
+        active: delegate.badgesUsed
         visible: delegate.editMode && !delegate.dragging
         opacity: visible ? 1 : 0
+        sourceComponent: Row {
+            spacing: delegate.skin.px(4)
 
-        EditBadge {
-            objectName: "settingsBadge"
-            visible: delegate.settingsQml.length > 0
-            iconName: delegate.badgesUsed ? "ic_fluent_settings_20_regular" : ""
-            skin: delegate.skin
-            Accessible.name: qsTr("Settings of %1").arg(delegate.name)
-            onClicked: delegate.settingsRequested(delegate.index)
-        }
-        EditBadge {
-            objectName: "removeBadge"
-            iconName: delegate.badgesUsed ? "ic_fluent_dismiss_20_regular" : ""
-            danger: true
-            skin: delegate.skin
-            Accessible.name: qsTr("Remove %1").arg(delegate.name)
-            onClicked: WidgetsModel.removeInstance(delegate.instanceId)
+            EditBadge {
+                objectName: "settingsBadge"
+                visible: delegate.settingsQml.length > 0
+                iconName: "ic_fluent_settings_20_regular"
+                skin: delegate.skin
+                Accessible.name: qsTr("Settings of %1").arg(delegate.name)
+                onClicked: delegate.settingsRequested(delegate.index)
+            }
+            EditBadge {
+                objectName: "removeBadge"
+                iconName: "ic_fluent_dismiss_20_regular"
+                danger: true
+                skin: delegate.skin
+                Accessible.name: qsTr("Remove %1").arg(delegate.name)
+                onClicked: WidgetsModel.removeInstance(delegate.instanceId)
+            }
         }
     }
 }

@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import Velisto.theme
 import "placement.js" as Placement
@@ -8,6 +6,8 @@ import "placement.js" as Placement
 // are exactly what the window lets through to the desktop), the mini bar, the tab left by a tap,
 // the in-app notification over the widgets and, in edit mode, the catalogue. Re-created when the
 // theme changes; everything it shows comes from the window's state.
+//
+// Not a bound file: the Loaders below build inline components, which Qt 6.4 refuses for bound ones.
 Item {
     id: face
 
@@ -207,98 +207,113 @@ Item {
                 onSettingsRequested: face.settingsRequested(widget)
             }
         }
-        EmptyHint {
+        // The parts below exist only while they are shown: most sessions show none of them, and
+        // hidden ones would still follow the status at every tick. Each loader takes its part's
+        // size, so the window's mask sees the loader as it would the part.
+        Loader {
             id: emptyHint
 
-            width: Math.ceil(implicitWidth)
-            height: Math.ceil(implicitHeight)
-            objectName: "emptyHint"
-            skin: face.skin
-            visible: face.fullRow && widgets.count === 0
-            onActivated: face.editRequested()
+            active: face.fullRow && widgets.count === 0
+            visible: active
+            sourceComponent: EmptyHint {
+                width: Math.ceil(implicitWidth)
+                height: Math.ceil(implicitHeight)
+                objectName: "emptyHint"
+                skin: face.skin
+                onActivated: face.editRequested()
+            }
         }
-        MiniBar {
+        Loader {
             id: miniBar
 
-            width: Math.ceil(implicitWidth)
-            height: Math.ceil(implicitHeight)
-            objectName: "miniBar"
-            skin: face.skin
-            visible: face.rowShown && !face.fullRow
-            status: face.status.state
-            title: face.status.title
-            countdown: face.status.countdown
-            progress: face.status.progress
-            activeFocusOnTab: visible
-            Accessible.role: Accessible.Button
-            Accessible.name: qsTr("%1, %2").arg(title).arg(countdown)
-            Keys.onSpacePressed: face.miniTapped()
-            Keys.onReturnPressed: face.miniTapped()
+            active: face.rowShown && !face.fullRow
+            visible: active
+            sourceComponent: MiniBar {
+                width: Math.ceil(implicitWidth)
+                height: Math.ceil(implicitHeight)
+                objectName: "miniBar"
+                skin: face.skin
+                status: face.status.state
+                title: face.status.title
+                countdown: face.status.countdown
+                progress: face.status.progress
+                activeFocusOnTab: true
+                Accessible.role: Accessible.Button
+                Accessible.name: qsTr("%1, %2").arg(title).arg(countdown)
+                Keys.onSpacePressed: face.miniTapped()
+                Keys.onReturnPressed: face.miniTapped()
 
-            MouseArea {
-                anchors.fill: parent
-                acceptedButtons: Qt.LeftButton | Qt.RightButton
-                cursorShape: Qt.PointingHandCursor
-                onClicked: mouse => {
-                    if (mouse.button === Qt.RightButton) {
-                        const point = mapToItem(face, mouse.x, mouse.y)
-                        face.menuRequested(point.x, point.y)
-                    } else {
-                        face.miniTapped()
+                MouseArea {
+                    anchors.fill: parent
+                    acceptedButtons: Qt.LeftButton | Qt.RightButton
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: mouse => {
+                        if (mouse.button === Qt.RightButton) {
+                            const point = mapToItem(face, mouse.x, mouse.y)
+                            face.menuRequested(point.x, point.y)
+                        } else {
+                            face.miniTapped()
+                        }
                     }
                 }
             }
         }
-        PeekHandle {
+        Loader {
             id: peek
 
-            width: Math.ceil(implicitWidth)
-            height: Math.ceil(implicitHeight)
-            objectName: "peekHandle"
-            skin: face.skin
-            visible: !face.rowShown && face.peekShown
-            hovered: peekArea.containsMouse || activeFocus
-            activeFocusOnTab: visible
-            Accessible.role: Accessible.Button
-            Accessible.name: qsTr("Show widgets")
-            Keys.onSpacePressed: face.peekActivated()
-            Keys.onReturnPressed: face.peekActivated()
+            active: !face.rowShown && face.peekShown
+            visible: active
+            sourceComponent: PeekHandle {
+                width: Math.ceil(implicitWidth)
+                height: Math.ceil(implicitHeight)
+                objectName: "peekHandle"
+                skin: face.skin
+                hovered: peekArea.containsMouse || activeFocus
+                activeFocusOnTab: true
+                Accessible.role: Accessible.Button
+                Accessible.name: qsTr("Show widgets")
+                Keys.onSpacePressed: face.peekActivated()
+                Keys.onReturnPressed: face.peekActivated()
 
-            MouseArea {
-                id: peekArea
+                MouseArea {
+                    id: peekArea
 
-                anchors.fill: parent
-                hoverEnabled: true
-                cursorShape: Qt.PointingHandCursor
-                onClicked: face.peekActivated()
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: face.peekActivated()
+                }
             }
         }
         // Over the widgets, as wide as its text needs, kept inside the window.
-        NotificationCard {
+        Loader {
             id: noticeCard
 
-            objectName: "notificationCard"
-            skin: face.skin
             z: 20
-            visible: face.notice !== null
-            minimumWidth: widgetsFlow.width
+            active: face.notice !== null
+            visible: active
             x: Math.round(Placement.clamp((widgetsFlow.width - width) / 2, -widgetsFlow.x, face.width - widgetsFlow.x - width))
             y: face.atBottom ? widgetsFlow.height - height : 0
-            width: Math.ceil(implicitWidth)
-            height: Math.ceil(implicitHeight)
-            title: face.notice ? face.notice.title : ""
-            message: face.notice && face.notice.message ? face.notice.message : ""
-            level: face.notice ? face.notice.level : 0
-            iconName: face.notice && face.notice.icon && !String(face.notice.icon).startsWith("file:") ? face.notice.icon : ""
-            iconSource: face.notice && face.notice.icon && String(face.notice.icon).startsWith("file:") ? face.notice.icon : ""
-            closable: face.notice ? face.notice.closable !== false : true
-            remaining: face.noticeRemaining
-            Accessible.role: Accessible.AlertMessage
-            Accessible.name: title
-            Accessible.description: message
-            onCloseRequested: face.noticeCloseRequested()
             onWidthChanged: face.layoutChanged()
             onHeightChanged: face.layoutChanged()
+            sourceComponent: NotificationCard {
+                objectName: "notificationCard"
+                skin: face.skin
+                minimumWidth: widgetsFlow.width
+                width: Math.ceil(implicitWidth)
+                height: Math.ceil(implicitHeight)
+                title: face.notice ? face.notice.title : ""
+                message: face.notice && face.notice.message ? face.notice.message : ""
+                level: face.notice ? face.notice.level : 0
+                iconName: face.notice && face.notice.icon && !String(face.notice.icon).startsWith("file:") ? face.notice.icon : ""
+                iconSource: face.notice && face.notice.icon && String(face.notice.icon).startsWith("file:") ? face.notice.icon : ""
+                closable: face.notice ? face.notice.closable !== false : true
+                remaining: face.noticeRemaining
+                Accessible.role: Accessible.AlertMessage
+                Accessible.name: title
+                Accessible.description: message
+                onCloseRequested: face.noticeCloseRequested()
+            }
         }
     }
 }
