@@ -411,6 +411,7 @@ private Q_SLOTS:
     void tray_panel_runs_shortcuts();
     void floating_widget_remembers_position();
     void theme_reload_recreates_themed_parts();
+    void broken_floating_widget_fails_with_the_theme();
     void renders_at_200_percent();
 
 private:
@@ -1136,6 +1137,26 @@ void TstMainInterface::theme_reload_recreates_themed_parts()
     QCOMPARE(flow()->parentItem()->property("skin").value<QObject *>()->property("name").toString(), QStringLiteral("vl1"));
     QCOMPARE(m_model->rowCount(), flow()->property("positions").toList().size());
     QVERIFY(m_central->failures.isEmpty());
+    use_theme(0);
+}
+
+void TstMainInterface::broken_floating_widget_fails_with_the_theme()
+{
+    // The floating widget is built only while it is shown, but a theme that breaks it fails as it
+    // loads, with the other themed files.
+    QVERIFY(m_root->write(QStringLiteral("themes/bubble/Velisto/theme/FloatingBubble.qml"), "import QtQuick\nItem { broken: }\n"));
+    m_interceptor.folder = m_root->filePath(QStringLiteral("themes/bubble"));
+    ++m_interceptor.generation;
+    m_theme = -1;
+    m_host->engine()->clearComponentCache();
+    Q_EMIT m_themes.themeReadyToReload();
+    QTRY_COMPARE(m_central->failures.size(), 1);
+    QVERIFY2(QUrl(m_central->failures.first()).path().endsWith(QLatin1String("themes/bubble/Velisto/theme/FloatingBubble.qml")),
+             qPrintable(m_central->failures.first()));
+    QVERIFY(!item("floatingWidgetContainer")->isVisible());
+    QVERIFY(qml_warnings().join(QLatin1Char('\n')).contains(QLatin1String("FloatingBubble.qml")));
+    qml_warnings().clear();
+    m_central->failures.clear();
     use_theme(0);
 }
 
