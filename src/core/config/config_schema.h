@@ -89,7 +89,7 @@ struct Schema
     // Open records keep undeclared keys (after the declared ones); others drop them at validation.
     bool open = false;
     // Runs on a copy of the stored object before its fields are validated (legacy key removal).
-    std::function<void(Json &object)> prepare;
+    std::function<void(Json &object)> prepare = {};
 
     [[nodiscard]] const Field *field(const QString &field_name) const;
 };

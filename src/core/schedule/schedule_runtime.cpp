@@ -160,8 +160,11 @@ void ScheduleRuntime::recompute()
 
     const std::optional<velisto::Entry> before = m_previous_entry;
     m_snapshot = velisto::compute_snapshot(m_services, m_index, m_current_offset_time, preparation_minutes());
-    m_published = Published{.subjects = std::move(m_published.subjects),
-                            .schedule_meta = std::move(m_published.schedule_meta)};
+    // Everything converted from the snapshot goes; the schedule's own values stay.
+    Published kept;
+    kept.subjects = std::move(m_published.subjects);
+    kept.schedule_meta = std::move(m_published.schedule_meta);
+    m_published = std::move(kept);
 
     if (m_snapshot.current_entry != before)
         Q_EMIT currentsChanged(m_snapshot.current_status);

@@ -77,7 +77,7 @@ void TestBuiltinShortcuts::registered_with_the_program()
              (QStringList{"true", "true", "true", "false", "false"}));
     QCOMPARE(shortcut_field(shortcuts, QStringLiteral("owner")), QStringList(5, QStringLiteral("builtin")));
     // The images ship with the program.
-    for (const QString &icon : {"icons/vl2_settings.png", "icons/vl2_editor.png", "icons/vl2_plugin.png"})
+    for (const char *icon : {"icons/vl2_settings.png", "icons/vl2_editor.png", "icons/vl2_plugin.png"})
         QVERIFY2(QFile::exists(QDir(QStringLiteral(VELISTO_SOURCE_DIR)).filePath(QStringLiteral("assets/images/") + icon)),
                  qPrintable(icon));
 }
