@@ -1,5 +1,6 @@
 #include "core/platform/icon_file.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -11,9 +12,11 @@ namespace velisto::platform {
 
 QIcon read_icon_file(const QString &path)
 {
-    if (!QFileInfo::exists(path))
+    // Opened here, so that a missing file is simply no icon, without the reader's warnings.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
         return {};
-    QImageReader reader(path, QFileInfo(path).suffix().toLower().toLatin1());
+    QImageReader reader(&file, QFileInfo(path).suffix().toLower().toLatin1());
     reader.setAutoDetectImageFormat(false);
     QIcon icon;
     const int count = std::max(1, reader.imageCount());

@@ -136,7 +136,7 @@ void ScheduleRuntime::refresh(const std::optional<ScheduleData> &schedule)
     if (schedule || pending) {
         m_schedule = schedule ? schedule : std::move(pending);
         m_index = velisto::ScheduleIndex(*m_schedule);
-        m_published = {};
+        m_schedule_values = {};
     } else if (!m_schedule) {
         return;
     }
@@ -160,11 +160,7 @@ void ScheduleRuntime::recompute()
 
     const std::optional<velisto::Entry> before = m_previous_entry;
     m_snapshot = velisto::compute_snapshot(m_services, m_index, m_current_offset_time, preparation_minutes());
-    // Everything converted from the snapshot goes; the schedule's own values stay.
-    Published kept;
-    kept.subjects = std::move(m_published.subjects);
-    kept.schedule_meta = std::move(m_published.schedule_meta);
-    m_published = std::move(kept);
+    m_snapshot_values = {};
 
     if (m_snapshot.current_entry != before)
         Q_EMIT currentsChanged(m_snapshot.current_status);
@@ -294,7 +290,7 @@ QVariantMap ScheduleRuntime::currentDate() const
 
 QVariantList ScheduleRuntime::subjects() const
 {
-    return published(m_published.subjects, [this] {
+    return published(m_schedule_values.subjects, [this] {
         return m_schedule ? velisto::json::to_variant(velisto::subjects_json(m_schedule->subjects)).toList()
                           : QVariantList();
     });
@@ -302,14 +298,14 @@ QVariantList ScheduleRuntime::subjects() const
 
 QVariantMap ScheduleRuntime::scheduleMeta() const
 {
-    return published(m_published.schedule_meta, [this] {
+    return published(m_schedule_values.schedule_meta, [this] {
         return m_schedule ? velisto::json::to_variant_map(Json(m_schedule->meta)) : QVariantMap();
     });
 }
 
 QVariantList ScheduleRuntime::currentDayEntries() const
 {
-    return published(m_published.day_entries, [this] {
+    return published(m_snapshot_values.day_entries, [this] {
         if (!m_snapshot.day)
             return QVariantList();
         return velisto::json::to_variant(velisto::entries_json(m_snapshot.day->timeline.entries)).toList();
@@ -318,20 +314,20 @@ QVariantList ScheduleRuntime::currentDayEntries() const
 
 QVariantMap ScheduleRuntime::currentEntry() const
 {
-    return published(m_published.current_entry,
+    return published(m_snapshot_values.current_entry,
                      [this] { return velisto::json::to_variant_map(velisto::entry_json(m_snapshot.current_entry)); });
 }
 
 QVariantList ScheduleRuntime::nextEntries() const
 {
-    return published(m_published.next_entries, [this] {
+    return published(m_snapshot_values.next_entries, [this] {
         return velisto::json::to_variant(velisto::entries_json(m_snapshot.next_entries)).toList();
     });
 }
 
 QVariantMap ScheduleRuntime::remainingTime() const
 {
-    return published(m_published.remaining_time, [this] {
+    return published(m_snapshot_values.remaining_time, [this] {
         return velisto::json::to_variant_map(velisto::remaining_time_json(m_snapshot.remaining_time));
     });
 }
@@ -343,7 +339,7 @@ QString ScheduleRuntime::currentStatus() const
 
 QVariantMap ScheduleRuntime::currentSubject() const
 {
-    return published(m_published.current_subject, [this] {
+    return published(m_snapshot_values.current_subject, [this] {
         return velisto::json::to_variant_map(velisto::subject_json(m_snapshot.current_subject));
     });
 }

@@ -140,19 +140,24 @@ private:
     velisto::ScheduleSnapshot m_snapshot;
     std::optional<velisto::Entry> m_previous_entry;
 
-    // The values of the list and map properties, converted on their first read after a refresh
-    // (the subjects and the metadata after a new schedule): at every refresh each widget's
-    // bindings read them again, most of them several times.
-    struct Published
+    // The values of the list and map properties, converted on their first read after the change
+    // they come from: at every refresh each widget's bindings read them again, most of them
+    // several times. The schedule's own values change with a new schedule, the rest with every
+    // snapshot.
+    struct ScheduleValues
     {
         std::optional<QVariantList> subjects;
         std::optional<QVariantMap> schedule_meta;
+    };
+    struct SnapshotValues
+    {
         std::optional<QVariantList> day_entries;
         std::optional<QVariantMap> current_entry;
         std::optional<QVariantList> next_entries;
         std::optional<QVariantMap> remaining_time;
         std::optional<QVariantMap> current_subject;
     };
-    mutable Published m_published;
+    mutable ScheduleValues m_schedule_values;
+    mutable SnapshotValues m_snapshot_values;
     std::array<NotificationProvider *, ProviderCount> m_providers{};
 };
